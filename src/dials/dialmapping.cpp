@@ -1,0 +1,57 @@
+#include "dials/dialmapping.h"
+
+#include <cmath>
+
+namespace DialMapping {
+
+namespace {
+
+std::optional<qint16> presetPosition(const SettingValue &value, const NumberFormat &format,
+                                     const auto &table)
+{
+    const auto number = value.toNumber(format);
+    if (!number)
+        return std::nullopt;
+    for (const PresetPosition &row : table) {
+        if (*number == row.value)
+            return row.position;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int FsbForPosition(qint16 position)
+{
+    return 86 + int(std::floor(position / 1.4));
+}
+
+double MultiplierForPosition(qint16 position)
+{
+    const double v = 5 + position / 18.8;
+    // Tenths first, then down to the half step: x.0-x.4 give x, x.5-x.9 give x.5.
+    const double tenths = std::round(v * 10);
+    return std::floor(tenths / 5) / 2;
+}
+
+quint32 FsbTint(qint16 position)
+{
+    return rgb(int(std::lround(position / 1.5)), 100, 150);
+}
+
+quint32 MultiplierTint(qint16 position)
+{
+    return rgb(int(std::lround(position / 1.8)), 100, 150);
+}
+
+std::optional<qint16> FsbDialPosition(const SettingValue &fsb, const NumberFormat &format)
+{
+    return presetPosition(fsb, format, FsbPresets);
+}
+
+std::optional<qint16> MultiplierDialPosition(const SettingValue &multi, const NumberFormat &format)
+{
+    return presetPosition(multi, format, MultiplierPresets);
+}
+
+} // namespace DialMapping

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/cpu_settings.h"
+
+#include <QString>
+
+// Where the engine writes its texts. The main window implements it; the compact window's
+// rating label is reached through it only while `fmopen` is 1.
+class RatingDisplay
+{
+public:
+    virtual ~RatingDisplay() = default;
+    virtual void setRatingPointSize(int points) = 0;
+    virtual void setRatingText(const QString &text) = 0;
+    virtual void setClockText(const QString &text) = 0;
+    virtual void setSummaryText(const QString &text) = 0;
+    virtual void setCompactRatingText(const QString &text) = 0;
+};
+
+namespace Module1 {
+
+inline constexpr int RatingPointSize = 48;
+inline constexpr double MaxRawRating = 30000;
+
+// Halves round up: 32.5 gives 33, -2.5 gives -2. Saturates at the 16-bit bounds.
+qint16 RoundHalfUp(double x);
+
+// Turns the settings into the rating, clock and summary texts; the only code that rates.
+// Writes `interface` after a valid run and nothing else of the settings.
+void UpdateRating(CpuSettings &settings, RatingDisplay &display, const NumberFormat &format);
+
+} // namespace Module1

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/cpu_settings.h"
+#include "model/settingvalue.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <span>
+
+// One stock processor of the chart. The option name is the key: captions repeat, and a few
+// rows record a rating other than the one in their caption.
+struct StockModel
+{
+    QString option;  // object name of its option button, "Option3"
+    QString caption; // text beside the option button, "1700+"
+    QString column;  // heading of its column, "AthlonXP, 133MHz"
+    int rating;      // written to `chosenspeed` and compared with the current rating
+    int l2;
+    CoreType core;
+    CpuFamily family;
+    int fsb;
+    double multi;
+};
+
+// All 21 rows in the chart's order: column by column, each top to bottom.
+std::span<const StockModel> stockModels();
+// nullptr for a name the chart does not have (there is no Option20).
+const StockModel *stockModelByOption(QStringView option);
+
+// Writes `chosenspeed`, `l2`, `cputype`, `amd64`, `cpufsb` and `multi` as numbers. The
+// engine is not run: the main window keeps showing the old settings until the chart's OK.
+void chooseStockModel(const StockModel &model, CpuSettings &settings);
+
+struct ComparisonTexts
+{
+    QString percentage; // Label7
+    QString verdict;    // Label8
+
+    bool operator==(const ComparisonTexts &) const = default;
+};
+
+// The chosen rating against the rating text the main window shows. None means both texts
+// stay as they are: the text is "BAD+", or something that cannot be compared at all.
+std::optional<ComparisonTexts> UpdateComparison(const QString &ratingText,
+                                                const SettingValue &chosenspeed,
+                                                const NumberFormat &format);

@@ -1,0 +1,292 @@
+#include "model/rating_engine.h"
+
+#include <QTest>
+
+namespace {
+
+// Records what the engine writes; fields left untouched keep their sentinel.
+struct RecordingDisplay : RatingDisplay
+{
+    int pointSize = 36;
+    QString rating = QStringLiteral("(unset)");
+    QString clock = QStringLiteral("(unset)");
+    QString summary = QStringLiteral("(unset)");
+    QString compact = QStringLiteral("(unset)");
+    int compactWrites = 0;
+
+    void setRatingPointSize(int points) override { pointSize = points; }
+    void setRatingText(const QString &text) override { rating = text; }
+    void setClockText(const QString &text) override { clock = text; }
+    void setSummaryText(const QString &text) override { summary = text; }
+    void setCompactRatingText(const QString &text) override
+    {
+        compact = text;
+        ++compactWrites;
+    }
+};
+
+struct Setup
+{
+    CoreType core = CoreType::PalominoThoroughbred;
+    SettingValue family;
+    double l2 = 256;
+    SettingValue fsb;
+    SettingValue multi;
+};
+
+CpuSettings settingsFor(const Setup &setup)
+{
+    CpuSettings settings;
+    settings.cputype = setup.core;
+    settings.amd64 = setup.family;
+    settings.l2 = setup.l2;
+    settings.cpufsb = setup.fsb;
+    settings.multi = setup.multi;
+    return settings;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class TestRatingEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ratingTable_data();
+    void ratingTable();
+    void commaLocale_data();
+    void commaLocale();
+    void invalidKeepsInterfaceAndCompactLabel();
+    void compactLabelOnlyWhileOpen_data();
+    void compactLabelOnlyWhileOpen();
+    void writesOnlyInterface();
+    void roundHalfUp_data();
+    void roundHalfUp();
+};
+
+void TestRatingEngine::ratingTable_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("rating");
+    QTest::addColumn<QString>("clock");
+    QTest::addColumn<QString>("summary");
+
+    const auto xp = [](double fsb, double multi) {
+        return Setup{CoreType::PalominoThoroughbred, {}, 256, fsb, multi};
+    };
+    const auto barton = [](double fsb, double multi) {
+        return Setup{CoreType::Barton, 0.0, 512, fsb, multi};
+    };
+    const auto a64 = [](SettingValue fsb, SettingValue multi) {
+        return Setup{CoreType::Amd64, 1.0, 1024, fsb, multi};
+    };
+    const auto duron = [](double fsb, double multi) {
+        return Setup{CoreType::Morgan, 2.0, 64, fsb, multi};
+    };
+    const QString bad = QStringLiteral("BAD+");
+    const QString invalid = QStringLiteral("Invalid CPU settings!");
+
+    QTest::newRow("start-up display 133 x 12.5")
+        << xp(133, 12.5) << "2000+" << "1662MHz"
+        << "AMD AthlonXP 2000+, 256KB L2, 266MHz bus, Socket A interface";
+    QTest::newRow("133 x 13") << xp(133, 13) << "2100+" << "1729MHz"
+                              << "AMD AthlonXP 2100+, 256KB L2, 266MHz bus, Socket A interface";
+    QTest::newRow("compact load 133 x 11.5")
+        << xp(133, 11.5) << "1800+" << "1529MHz"
+        << "AMD AthlonXP 1800+, 256KB L2, 266MHz bus, Socket A interface";
+    QTest::newRow("clock above 1965 uses the 83.29 rule")
+        << xp(133, 16) << "2600+" << "2128MHz"
+        << "AMD AthlonXP 2600+, 256KB L2, 266MHz bus, Socket A interface";
+    QTest::newRow("clock of exactly 1965 keeps the 1.5 rule")
+        << xp(131, 15) << "2400+" << "1965MHz"
+        << "AMD AthlonXP 2400+, 256KB L2, 262MHz bus, Socket A interface";
+    QTest::newRow("Barton 166 x 12.5") << barton(166, 12.5) << "2800+" << "2075MHz"
+                                       << "AMD AthlonXP 2800+, 512KB L2, 332MHz bus, Socket A "
+                                          "interface";
+    QTest::newRow("Barton bonus 60 in class 166")
+        << barton(166, 13) << "3000+" << "2158MHz"
+        << "AMD AthlonXP 3000+, 512KB L2, 332MHz bus, Socket A interface";
+    QTest::newRow("Barton bonus 200 minus hundreds digit x 10")
+        << barton(200, 11) << "3200+" << "2200MHz"
+        << "AMD AthlonXP 3200+, 512KB L2, 400MHz bus, Socket A interface";
+    QTest::newRow("Barton 182 is still FSB class 166")
+        << barton(182, 12) << "3100+" << "2184MHz"
+        << "AMD AthlonXP 3100+, 512KB L2, 364MHz bus, Socket A interface";
+    QTest::newRow("Barton 183 is FSB class 200")
+        << barton(183, 12) << "3200+" << "2196MHz"
+        << "AMD AthlonXP 3200+, 512KB L2, 366MHz bus, Socket A interface";
+    QTest::newRow("Barton at 2100 MHz in class 200 earns 100")
+        << barton(200, 10.5) << "3000+" << "2100MHz"
+        << "AMD AthlonXP 3000+, 512KB L2, 400MHz bus, Socket A interface";
+    QTest::newRow("Athlon64 166 x 12") << a64(166.0, 12.0) << "3400+" << "1992MHz"
+                                       << "AMD Athlon64 3400+, 1024KB L2, 332MHz bus, Socket 754 "
+                                          "interface";
+    QTest::newRow("a half rounds up") << a64(100.0, 19.0) << "3300+" << "1900MHz"
+                                      << "AMD Athlon64 3300+, 1024KB L2, 200MHz bus, Socket 754 "
+                                         "interface";
+    QTest::newRow("Duron 100 x 12") << duron(100, 12) << "800+" << "1200MHz"
+                                    << "AMD Duron 800+, 64KB L2, 200MHz bus, Socket A interface";
+    QTest::newRow("negative raw rating floors to 100")
+        << duron(100, 5) << "100+" << "500MHz"
+        << "AMD Duron 100+, 64KB L2, 200MHz bus, Socket A interface";
+    QTest::newRow("third character 5 adds 100")
+        << a64(300.0, 22.5) << "10600+" << "6750MHz"
+        << "AMD Athlon64 10600+, 1024KB L2, 600MHz bus, Socket 754 interface";
+    QTest::newRow("third character 2 stays") << a64(300.0, 24.0) << "11200+" << "7200MHz"
+                                             << "AMD Athlon64 11200+, 1024KB L2, 600MHz bus, "
+                                                "Socket 754 interface";
+    QTest::newRow("raw rating 29950 rounds up to the ceiling")
+        << a64(u"1000", 19.7) << "30000+" << "19700MHz"
+        << "AMD Athlon64 30000+, 1024KB L2, 2000MHz bus, Socket 754 interface";
+    QTest::newRow("raw rating 30100 is invalid") << a64(u"1000", 19.8) << bad << invalid << " ";
+    QTest::newRow("raw rating above 30000 is invalid")
+        << a64(u"999", u"24") << bad << invalid << " ";
+    QTest::newRow("clock 93.5 has four characters")
+        << Setup{CoreType::PalominoThoroughbred, {}, 256, u"017", u"5.5"} << "100+" << "93MHz"
+        << "AMD AthlonXP 100+, 256KB L2, 34MHz bus, Socket A interface";
+    QTest::newRow("clock 99 has two characters")
+        << Setup{CoreType::PalominoThoroughbred, {}, 256, u"018", u"5.5"} << bad << invalid
+        << " ";
+    QTest::newRow("FSB text of two characters")
+        << Setup{CoreType::PalominoThoroughbred, {}, 256, u"99", u"11.5"} << bad << invalid
+        << " ";
+    QTest::newRow("pasted FSB text that is no number")
+        << Setup{CoreType::PalominoThoroughbred, {}, 256, u"1x3", u"11.5"} << bad << invalid
+        << " ";
+    QTest::newRow("multiplier text that is no number")
+        << Setup{CoreType::Barton, {}, 512, u"200", u"abc"} << bad << invalid << " ";
+    QTest::newRow("huge negative raw rating does not overflow")
+        << Setup{CoreType::Morgan, {}, 256, u"999", u"-99999999"} << "100+"
+        << "-99899999001MHz" << "AMD AthlonXP 100+, 256KB L2, 1998MHz bus, Socket A interface";
+}
+
+void TestRatingEngine::ratingTable()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QString, rating);
+    QFETCH(QString, clock);
+    QFETCH(QString, summary);
+
+    CpuSettings settings = settingsFor(setup);
+    RecordingDisplay display;
+    Module1::UpdateRating(settings, display, NumberFormat::point());
+    QCOMPARE(display.rating, rating);
+    QCOMPARE(display.clock, clock);
+    QCOMPARE(display.summary, summary);
+    QCOMPARE(display.pointSize, Module1::RatingPointSize);
+}
+
+void TestRatingEngine::commaLocale_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("rating");
+    QTest::addColumn<QString>("clock");
+
+    QTest::newRow("number settings rate the same")
+        << Setup{CoreType::PalominoThoroughbred, {}, 256, 133.0, 12.5} << "2000+" << "1662MHz";
+    QTest::newRow("comma text reads as a half")
+        << Setup{CoreType::PalominoThoroughbred, {}, 256, u"133", u"11,5"} << "1800+"
+        << "1529MHz";
+    QTest::newRow("point text reads as 115")
+        << Setup{CoreType::PalominoThoroughbred, {}, 256, u"133", u"11.5"} << "18400+"
+        << "15295MHz";
+}
+
+void TestRatingEngine::commaLocale()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QString, rating);
+    QFETCH(QString, clock);
+    CpuSettings settings = settingsFor(setup);
+    RecordingDisplay display;
+    Module1::UpdateRating(settings, display, NumberFormat::comma());
+    QCOMPARE(display.rating, rating);
+    QCOMPARE(display.clock, clock);
+}
+
+void TestRatingEngine::invalidKeepsInterfaceAndCompactLabel()
+{
+    const auto point = NumberFormat::point();
+    CpuSettings settings = settingsFor({CoreType::Amd64, 1.0, 1024, 166.0, 12.0});
+    settings.interface = QStringLiteral("Socket A");
+    settings.fmopen = 1.0;
+    RecordingDisplay display;
+
+    Module1::UpdateRating(settings, display, point);
+    QCOMPARE(settings.interface.toText(point), QStringLiteral("Socket 754"));
+    QCOMPARE(display.compact, QStringLiteral("3400+"));
+
+    settings.interface = QStringLiteral("left alone");
+    settings.cpufsb = QStringLiteral("99");
+    display.pointSize = 36;
+    Module1::UpdateRating(settings, display, point);
+    QCOMPARE(display.rating, QStringLiteral("BAD+"));
+    QCOMPARE(display.pointSize, Module1::RatingPointSize);
+    QCOMPARE(settings.interface.toText(point), QStringLiteral("left alone"));
+    QCOMPARE(display.compact, QStringLiteral("3400+"));
+    QCOMPARE(display.compactWrites, 1);
+}
+
+void TestRatingEngine::compactLabelOnlyWhileOpen_data()
+{
+    QTest::addColumn<SettingValue>("fmopen");
+    QTest::addColumn<int>("writes");
+
+    QTest::newRow("empty: never opened") << SettingValue() << 0;
+    QTest::newRow("0: closed again") << SettingValue(0.0) << 0;
+    QTest::newRow("1: open") << SettingValue(1.0) << 1;
+}
+
+void TestRatingEngine::compactLabelOnlyWhileOpen()
+{
+    QFETCH(SettingValue, fmopen);
+    QFETCH(int, writes);
+    CpuSettings settings;
+    settings.fmopen = fmopen;
+    RecordingDisplay display;
+    Module1::UpdateRating(settings, display, NumberFormat::point());
+    QCOMPARE(display.compactWrites, writes);
+}
+
+void TestRatingEngine::writesOnlyInterface()
+{
+    const auto point = NumberFormat::point();
+    CpuSettings settings = settingsFor({CoreType::Barton, 2.0, 512, u"200", u"11.5"});
+    settings.chosenspeed = QStringLiteral("2000");
+    settings.fmopen = 1.0;
+    settings.interface = QStringLiteral("Socket 754");
+    RecordingDisplay display;
+    Module1::UpdateRating(settings, display, point);
+
+    QCOMPARE(settings.interface.toText(point), QStringLiteral("Socket A"));
+    QVERIFY(settings.cpufsb.isText() && settings.cpufsb.equalsText(u"200"_qs, point));
+    QVERIFY(settings.multi.isText() && settings.multi.equalsText(u"11.5"_qs, point));
+    QCOMPARE(settings.cputype, CoreType::Barton);
+    QVERIFY(settings.l2.equals(512, point) && settings.amd64.equals(2, point));
+    QVERIFY(settings.chosenspeed.isText() && settings.fmopen.equals(1, point));
+}
+
+void TestRatingEngine::roundHalfUp_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("rounded");
+
+    QTest::newRow("positive half up") << 32.5 << 33;
+    QTest::newRow("negative half up") << -2.5 << -2;
+    QTest::newRow("below half down") << 19.9375 - 0.5 << 19;
+    QTest::newRow("ceiling 300") << 300.0 << 300;
+    QTest::newRow("saturates high") << 1e12 << 32767;
+    QTest::newRow("saturates low") << -1e12 << -32768;
+}
+
+void TestRatingEngine::roundHalfUp()
+{
+    QFETCH(double, x);
+    QFETCH(int, rounded);
+    QCOMPARE(int(Module1::RoundHalfUp(x)), rounded);
+}
+
+QTEST_GUILESS_MAIN(TestRatingEngine)
+#include "tst_rating_engine.moc"
