@@ -1,1 +1,429 @@
-// being written
+#include "decoder/markingdecoder.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Marks a field the decode must leave alone; rows use it where the decoder writes nothing.
+const QString Unchanged = u"(unchanged)"_s;
+
+// Texts no rule ever writes, so a field the decoder leaves alone is easy to see.
+MarkingFields sentinels()
+{
+    return {
+        .typeText = u"#type"_s,
+        .speedText = u"#speed"_s,
+        .packagingText = u"#packaging"_s,
+        .voltageText = u"#voltage"_s,
+        .maxTempText = u"#maxTemp"_s,
+        .l2CacheText = u"#l2Cache"_s,
+        .systemBusText = u"#systemBus"_s,
+        .batchNoText = u"#batchNo"_s,
+        .steppingText = u"#stepping"_s,
+        .yearText = u"#year"_s,
+        .weekText = u"#week"_s,
+        .batchText = u"#batch"_s,
+        .downgradedText = u"#downgraded"_s,
+    };
+}
+
+QString expected(const QString &cell, const QString &sentinel)
+{
+    return cell == Unchanged ? sentinel : cell;
+}
+
+QStringList textsOf(const MarkingFields &fields)
+{
+    return {fields.typeText,      fields.speedText,   fields.packagingText, fields.voltageText,
+            fields.maxTempText,   fields.l2CacheText, fields.systemBusText, fields.batchNoText,
+            fields.steppingText,  fields.yearText,    fields.weekText,      fields.batchText,
+            fields.downgradedText};
+}
+
+// A cut through a surrogate pair would leave half of it behind in some field.
+void verifyWholeCharacters(const MarkingFields &fields)
+{
+    for (const QString &text : textsOf(fields))
+        QVERIFY2(text.isValidUtf16(), qPrintable(u"split character in: "_s + text));
+}
+
+const QString Example2 = u"7654321260789X"_s;
+const QString Example3 = u"AIUHB0310MPMW"_s;
+
+} // namespace
+
+class TestMarkingDecoder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowStartsWithInitialTexts();
+    void shift_data();
+    void shift();
+    void modelLine_data();
+    void modelLine();
+    void secondAndThirdLine_data();
+    void secondAndThirdLine();
+    void gateLeavesEverything_data();
+    void gateLeavesEverything();
+    void resetTier_data();
+    void resetTier();
+    void secondRunChangesNothing_data();
+    void secondRunChangesNothing();
+    void surrogatePairAnywhereStaysWhole_data();
+    void surrogatePairAnywhereStaysWhole();
+};
+
+void TestMarkingDecoder::windowStartsWithInitialTexts()
+{
+    const MarkingFields initial{
+        .typeText = u"CPU type: "_s,
+        .speedText = u"CPU speed: "_s,
+        .packagingText = u"Packaging: "_s,
+        .voltageText = u"Voltage:"_s,
+        .maxTempText = u"Max temp: "_s,
+        .l2CacheText = u"L2 cache: "_s,
+        .systemBusText = u"System bus: "_s,
+        .batchNoText = u"Batch no:"_s,
+        .steppingText = u"Stepping:"_s,
+        .yearText = u"Year:"_s,
+        .weekText = u"Week:"_s,
+        .batchText = u"Batch:"_s,
+        .downgradedText = u"Downgraded from:"_s,
+    };
+    QCOMPARE(MarkingFields::initialTexts(), initial);
+}
+
+void TestMarkingDecoder::shift_data()
+{
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<int>("shift");
+
+    QTest::newRow("AXDA letters keep 0") << u"AXDA2400DKV3C"_s << 0;
+    QTest::newRow("digit at 3 gives 2") << u"AX1800DMT3C"_s << 2;
+    QTest::newRow("digit at 4 beats digit at 3") << u"AX2100DMT3C"_s << 1;
+    QTest::newRow("digit at 2 beats 3 and 4") << u"A123"_s << 3;
+    QTest::newRow("digit at 2 beats digit at 4 alone") << u"A1X2"_s << 3;
+    QTest::newRow("digits 0 and 5 to 9 never shift") << u"X590"_s << 0;
+    QTest::newRow("empty line") << QString() << 0;
+    QTest::newRow("emoji before the digit is one character") << u"😀1XX"_s << 3;
+}
+
+void TestMarkingDecoder::shift()
+{
+    QFETCH(QString, text1);
+    QFETCH(int, shift);
+
+    QCOMPARE(MarkingShift(text1), shift);
+}
+
+void TestMarkingDecoder::modelLine_data()
+{
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("packaging");
+    QTest::addColumn<QString>("voltage");
+    QTest::addColumn<QString>("maxTemp");
+    QTest::addColumn<QString>("l2Cache");
+    QTest::addColumn<QString>("systemBus");
+
+    const QString thoroughbred = u"CPU type: Thoroughbred, 0.13u"_s;
+    const QString barton = u"CPU type: Barton, 0.13u"_s;
+    const QString ceramic = u"Packaging: Ceramic Pin Grid Array"_s;
+    const QString organic = u"Packaging: Organic Pin Grid Array"_s;
+    const QString card = u"Packaging: Card"_s;
+    const QString v165 = u"Voltage: 1.65v"_s;
+    const QString v175 = u"Voltage: 1.75v"_s;
+    const QString t85 = u"Max temp: 85c"_s;
+    const QString t90 = u"Max temp: 90c"_s;
+    const QString bus133 = u"System bus: 133MHz (266MHz DDR)"_s;
+
+    QTest::newRow("AXDA line reads Thoroughbred")
+        << u"AXDA2400DKV3C"_s << 0 << thoroughbred << u"CPU speed: 2400+"_s << organic << v165
+        << t85 << u"L2 cache: 256kB"_s << bus133;
+    QTest::newRow("two-letter prefix, shift 2")
+        << u"AX1800DMT3C"_s << 2 << Unchanged << u"CPU speed: 1800+"_s << organic << v175 << t90
+        << u"L2 cache: 256kB"_s << bus133;
+    QTest::newRow("lower-case axda line with cache 4 reads Barton")
+        << u"axda2500dkv4d"_s << 0 << barton << u"CPU speed: 2500+"_s << organic << v165 << t85
+        << u"L2 cache: 512kB"_s << u"System bus: 166MHz (333MHz DDR)"_s;
+    QTest::newRow("cache 4 overrides the Thoroughbred of an AXDA prefix")
+        << u"AXDA3000DKV4D"_s << 0 << barton << u"CPU speed: 3000+"_s << organic << v165 << t85
+        << u"L2 cache: 512kB"_s << u"System bus: 166MHz (333MHz DDR)"_s;
+    QTest::newRow("three-letter prefix, shift 1")
+        << u"DHD1300AMT1B"_s << 1 << Unchanged << u"CPU speed: 1300+"_s << ceramic << v175 << t90
+        << u"L2 cache: 64kB"_s << u"System bus: 100MHz (200MHz DDR)"_s;
+    QTest::newRow("digit at 4 wins, reading one place too far")
+        << u"AX2100DMT3C"_s << 1 << Unchanged << u"CPU speed: 100D+"_s << card << Unchanged
+        << Unchanged << Unchanged << Unchanged;
+    QTest::newRow("lower-case letters copied into speed as typed")
+        << u"ax2100dmt3c"_s << 1 << Unchanged << u"CPU speed: 100d+"_s << card << Unchanged
+        << Unchanged << Unchanged << Unchanged;
+    QTest::newRow("one-letter prefix, shift 3")
+        << u"A1800DMT3C"_s << 3 << Unchanged << u"CPU speed: 1800+"_s << organic << v175 << t90
+        << u"L2 cache: 256kB"_s << bus133;
+    QTest::newRow("mixed-case AXDA prefix leaves type")
+        << u"AxDa2400DKV3C"_s << 0 << Unchanged << u"CPU speed: 2400+"_s << organic << v165 << t85
+        << u"L2 cache: 256kB"_s << bus133;
+    QTest::newRow("cache 4 reads Barton without AXDA prefix")
+        << u"DHD2000DKV4C"_s << 1 << barton << u"CPU speed: 2000+"_s << organic << v165 << t85
+        << u"L2 cache: 512kB"_s << bus133;
+    QTest::newRow("letters outside the tables leave their fields")
+        << u"AXDA2400XYZ9A"_s << 0 << thoroughbred << u"CPU speed: 2400+"_s << Unchanged
+        << Unchanged << Unchanged << Unchanged << Unchanged;
+    QTest::newRow("codes past the end of a 10-character line match nothing")
+        << u"AXDA2400DK"_s << 0 << thoroughbred << u"CPU speed: 2400+"_s << organic << v165
+        << Unchanged << Unchanged << Unchanged;
+    QTest::newRow("emoji in the speed is one character")
+        << u"AXDA24😀0DKV3C"_s << 0 << thoroughbred << u"CPU speed: 24😀0+"_s << organic << v165
+        << t85 << u"L2 cache: 256kB"_s << bus133;
+    QTest::newRow("emoji as packaging code matches nothing")
+        << u"AXDA2400😀KV3C"_s << 0 << thoroughbred << u"CPU speed: 2400+"_s << Unchanged << v165
+        << t85 << u"L2 cache: 256kB"_s << bus133;
+}
+
+void TestMarkingDecoder::modelLine()
+{
+    QFETCH(QString, text1);
+    QFETCH(int, shift);
+    QFETCH(QString, type);
+    QFETCH(QString, speed);
+    QFETCH(QString, packaging);
+    QFETCH(QString, voltage);
+    QFETCH(QString, maxTemp);
+    QFETCH(QString, l2Cache);
+    QFETCH(QString, systemBus);
+
+    QCOMPARE(MarkingShift(text1), shift);
+
+    const MarkingFields before = sentinels();
+    MarkingFields fields = before;
+    DecodeMarking(text1, Example2, Example3, fields);
+
+    QCOMPARE(fields.typeText, expected(type, before.typeText));
+    QCOMPARE(fields.speedText, expected(speed, before.speedText));
+    QCOMPARE(fields.packagingText, expected(packaging, before.packagingText));
+    QCOMPARE(fields.voltageText, expected(voltage, before.voltageText));
+    QCOMPARE(fields.maxTempText, expected(maxTemp, before.maxTempText));
+    QCOMPARE(fields.l2CacheText, expected(l2Cache, before.l2CacheText));
+    QCOMPARE(fields.systemBusText, expected(systemBus, before.systemBusText));
+    // The model line never touches what the other two lines decode.
+    QCOMPARE(fields.batchNoText, u"Batch no: 0789"_s);
+    QCOMPARE(fields.downgradedText, u"Downgraded from: 2600+"_s);
+    QCOMPARE(fields.steppingText, u"Stepping: AIUHB"_s);
+    verifyWholeCharacters(fields);
+}
+
+void TestMarkingDecoder::secondAndThirdLine_data()
+{
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<QString>("text2");
+    QTest::addColumn<QString>("text3");
+    QTest::addColumn<QString>("batchNo");
+    QTest::addColumn<QString>("stepping");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("week");
+    QTest::addColumn<QString>("batch");
+    QTest::addColumn<QString>("downgraded");
+
+    const QString axda = u"AXDA2400DKV3C"_s;
+    const QString batchNo = u"Batch no: 0789"_s;
+    const QString stepping = u"Stepping: AIUHB"_s;
+    const QString year = u"Year: 2003"_s;
+    const QString week = u"Week: 10"_s;
+    const QString downgraded = u"Downgraded from: 2600+"_s;
+    const QString accentedLine3 = u"Ün😀éB0310MPMW"_s;
+
+    QTest::newRow("example lines under an AXDA line")
+        << axda << Example2 << Example3 << batchNo << stepping << year << week << u"Batch: M"_s
+        << downgraded;
+    QTest::newRow("example lines under a shifted line")
+        << u"DHD1300AMT1B"_s << Example2 << Example3 << batchNo << stepping << year << week
+        << u"Batch: M"_s << downgraded;
+    QTest::newRow("example lines under any 10 characters")
+        << u"0000000000"_s << Example2 << Example3 << batchNo << stepping << year << week
+        << u"Batch: M"_s << downgraded;
+    QTest::newRow("lower-case text 3 keeps its case")
+        << u"axda2500dkv4d"_s << Example2 << u"aiuhb0310mpmw"_s << batchNo << u"Stepping: aiuhb"_s
+        << year << week << u"Batch: m"_s << downgraded;
+    QTest::newRow("text 3 of 11 characters leaves batch empty")
+        << axda << Example2 << u"AIUHB0310MP"_s << batchNo << stepping << year << week
+        << u"Batch: "_s << downgraded;
+    QTest::newRow("blank in text 3 is not skipped")
+        << axda << Example2 << u"AIUHB 0310MPMW"_s << batchNo << stepping << u"Year: 20 0"_s
+        << u"Week: 31"_s << u"Batch: P"_s << downgraded;
+    QTest::newRow("text 2 of exactly 10 characters")
+        << axda << u"0123456789"_s << Example3 << u"Batch no: 5678"_s << stepping << year << week
+        << u"Batch: M"_s << u"Downgraded from: 7800+"_s;
+    QTest::newRow("accentedLine3 letters and emoji in text 3 count once each")
+        << axda << Example2 << accentedLine3 << batchNo << u"Stepping: Ün😀éB"_s << year << week
+        << u"Batch: M"_s << downgraded;
+    QTest::newRow("emoji in text 2 counts once from the end")
+        << axda << u"765432126078😀9X"_s << Example3 << u"Batch no: 78😀9"_s << stepping << year
+        << week << u"Batch: M"_s << downgraded;
+    QTest::newRow("emoji in the downgrade code of text 2")
+        << axda << u"7654321😀60789X"_s << Example3 << batchNo << stepping << year << week
+        << u"Batch: M"_s << u"Downgraded from: 😀600+"_s;
+}
+
+void TestMarkingDecoder::secondAndThirdLine()
+{
+    QFETCH(QString, text1);
+    QFETCH(QString, text2);
+    QFETCH(QString, text3);
+    QFETCH(QString, batchNo);
+    QFETCH(QString, stepping);
+    QFETCH(QString, year);
+    QFETCH(QString, week);
+    QFETCH(QString, batch);
+    QFETCH(QString, downgraded);
+
+    MarkingFields fields = sentinels();
+    DecodeMarking(text1, text2, text3, fields);
+
+    QCOMPARE(fields.batchNoText, batchNo);
+    QCOMPARE(fields.steppingText, stepping);
+    QCOMPARE(fields.yearText, year);
+    QCOMPARE(fields.weekText, week);
+    QCOMPARE(fields.batchText, batch);
+    QCOMPARE(fields.downgradedText, downgraded);
+    verifyWholeCharacters(fields);
+}
+
+void TestMarkingDecoder::gateLeavesEverything_data()
+{
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<QString>("text2");
+    QTest::addColumn<QString>("text3");
+
+    QTest::newRow("text 1 of 9 characters") << u"AXDA2400D"_s << Example2 << Example3;
+    QTest::newRow("text 2 of 9 characters") << u"AXDA2400DKV3C"_s << u"765432126"_s << Example3;
+    QTest::newRow("empty text 1 with a short text 3") << QString() << Example2 << QString();
+    QTest::newRow("text 1 of 9 characters in 10 UTF-16 units")
+        << u"AXDA2400😀"_s << Example2 << Example3;
+    QTest::newRow("text 2 of 9 characters in 10 UTF-16 units")
+        << u"AXDA2400DKV3C"_s << u"76543212😀"_s << Example3;
+}
+
+void TestMarkingDecoder::gateLeavesEverything()
+{
+    QFETCH(QString, text1);
+    QFETCH(QString, text2);
+    QFETCH(QString, text3);
+
+    MarkingFields fields = sentinels();
+    DecodeMarking(text1, text2, text3, fields);
+
+    QCOMPARE(fields, sentinels());
+}
+
+void TestMarkingDecoder::resetTier_data()
+{
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<QString>("text2");
+    QTest::addColumn<QString>("text3");
+
+    QTest::newRow("text 3 of 10 characters") << u"AXDA2400DKV3C"_s << Example2 << u"AIUHB0310M"_s;
+    QTest::newRow("texts 1 and 2 of exactly 10 characters, empty text 3")
+        << u"AXDA2400DK"_s << u"0123456789"_s << QString();
+    QTest::newRow("text 3 of 10 characters in 11 UTF-16 units")
+        << u"AXDA2400DKV3C"_s << Example2 << u"AIUHB031😀M"_s;
+}
+
+void TestMarkingDecoder::resetTier()
+{
+    QFETCH(QString, text1);
+    QFETCH(QString, text2);
+    QFETCH(QString, text3);
+
+    const MarkingFields reset{
+        .typeText = u"CPU type:"_s,
+        .speedText = u"CPU speed:"_s,
+        .packagingText = u"Packaging:"_s,
+        .voltageText = u"Voltage:"_s,
+        .maxTempText = u"Max temp:"_s,
+        .l2CacheText = u"L2 cache:"_s,
+        .systemBusText = u"System bus:"_s,
+        .batchNoText = u"Batch no:"_s,
+        .steppingText = u"Stepping:"_s,
+        .yearText = u"Year: "_s,
+        .weekText = u"Week:"_s,
+        .batchText = u"Batch:"_s,
+        .downgradedText = u"Downgraded from:"_s,
+    };
+    QCOMPARE(MarkingFields::resetTexts(), reset);
+
+    MarkingFields fields = sentinels();
+    DecodeMarking(text1, text2, text3, fields);
+
+    QCOMPARE(fields, reset);
+}
+
+void TestMarkingDecoder::secondRunChangesNothing_data()
+{
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<QString>("text2");
+    QTest::addColumn<QString>("text3");
+
+    QTest::newRow("full AXDA decode") << u"AXDA2400DKV3C"_s << Example2 << Example3;
+    QTest::newRow("decode with unchanged fields") << u"AX2100DMT3C"_s << Example2 << Example3;
+    QTest::newRow("reset") << u"AXDA2400DKV3C"_s << Example2 << u"AIUHB0310M"_s;
+    QTest::newRow("decode with emoji in every line")
+        << u"AXDA24😀0DKV3C"_s << u"765432126078😀9X"_s << u"AIUH😀0310MPMW"_s;
+}
+
+void TestMarkingDecoder::secondRunChangesNothing()
+{
+    QFETCH(QString, text1);
+    QFETCH(QString, text2);
+    QFETCH(QString, text3);
+
+    MarkingFields once = MarkingFields::initialTexts();
+    DecodeMarking(text1, text2, text3, once);
+    MarkingFields twice = once;
+    DecodeMarking(text1, text2, text3, twice);
+
+    QVERIFY(once != MarkingFields::initialTexts());
+    QCOMPARE(twice, once);
+}
+
+void TestMarkingDecoder::surrogatePairAnywhereStaysWhole_data()
+{
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("non-BMP character anywhere in text 1") << 0;
+    QTest::newRow("non-BMP character anywhere in text 2") << 1;
+    QTest::newRow("non-BMP character anywhere in text 3") << 2;
+}
+
+void TestMarkingDecoder::surrogatePairAnywhereStaysWhole()
+{
+    QFETCH(int, line);
+
+    // A character outside the BMP must decode exactly like one inside it.
+    const QString pair = u"𝄞"_s;
+    const QString single = u"§"_s;
+    QCOMPARE(pair.size(), 2);
+    const QStringList base{u"AXDA2400DKV3C"_s, Example2, Example3};
+    for (qsizetype at = 0; at <= base[line].size(); ++at) {
+        QStringList withPair = base;
+        withPair[line].insert(at, pair);
+        QStringList withSingle = base;
+        withSingle[line].insert(at, single);
+
+        MarkingFields fields = MarkingFields::initialTexts();
+        DecodeMarking(withPair[0], withPair[1], withPair[2], fields);
+        MarkingFields reference = MarkingFields::initialTexts();
+        DecodeMarking(withSingle[0], withSingle[1], withSingle[2], reference);
+
+        verifyWholeCharacters(fields);
+        QCOMPARE(textsOf(fields), textsOf(reference).replaceInStrings(single, pair));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestMarkingDecoder)
+#include "tst_markingdecoder.moc"

@@ -14,8 +14,8 @@ char *toString(const Comparison &comparison)
 {
     if (!comparison)
         return qstrdup("(unchanged)");
-    const QString text = QStringLiteral("\"%1\" / \"%2\"")
-                             .arg(comparison->verdict, comparison->percentage);
+    const QString text =
+        QStringLiteral("\"%1\" / \"%2\"").arg(comparison->verdict, comparison->percentage);
     return qstrdup(text.toUtf8().constData());
 }
 
@@ -179,10 +179,10 @@ void TestStockModel::comparison_data()
     const auto row = [](const char *name, const char *ratingText, const SettingValue &chosen,
                         const Comparison &expected) {
         const QString rating = QString::fromLatin1(ratingText);
-        QTest::addRow("%s, point locale", name) << rating << chosen << NumberFormat::point()
-                                                << expected;
-        QTest::addRow("%s, comma locale", name) << rating << chosen << NumberFormat::comma()
-                                                << expected;
+        QTest::addRow("%s, point locale", name)
+            << rating << chosen << NumberFormat::point() << expected;
+        QTest::addRow("%s, comma locale", name)
+            << rating << chosen << NumberFormat::comma() << expected;
     };
     row("2100 against 2000+", "2000+", 2100.0, shows(faster, "5%"));
     row("2300 against 2000+ rounds the quotient first", "2000+", 2300.0, shows(faster, "14%"));
@@ -226,18 +226,20 @@ void TestStockModel::chosenModelAgainstRating_data()
     QTest::addColumn<QString>("ratingText");
     QTest::addColumn<Comparison>("expected");
 
-    QTest::newRow("Option6 2000+ against its own rating")
-        << "Option6" << "2000+" << shows(selectOther, " ");
-    QTest::newRow("Option22 2600+ compares as 2500, slower than 2600+")
-        << "Option22" << "2600+" << shows(slower, "4%");
-    QTest::newRow("Option22 2600+ equals 2500+") << "Option22" << "2500+" << shows(selectOther, " ");
-    QTest::newRow("Option18 2800+ compares as 3200") << "Option18" << "2800+" << shows(faster, "14%");
-    QTest::newRow("Option19 3400+ compares as 3800") << "Option19" << "3400+" << shows(faster, "11%");
-    QTest::newRow("Option2 2300+ against 2000+ gives 14, not 15")
-        << "Option2" << "2000+" << shows(faster, "14%");
-    QTest::newRow("Option5 1900+ against 2000+ shows no minus")
-        << "Option5" << "2000+" << shows(slower, "5%");
-    QTest::newRow("Option7 against BAD+") << "Option7" << "BAD+" << unchanged;
+    const auto row = [](const char *name, const char *option, const char *ratingText,
+                        const Comparison &expected) {
+        QTest::newRow(name) << QString::fromLatin1(option) << QString::fromLatin1(ratingText)
+                            << expected;
+    };
+    row("Option6 2000+ against its own rating", "Option6", "2000+", shows(selectOther, " "));
+    row("Option22 2600+ compares as 2500, slower than 2600+", "Option22", "2600+",
+        shows(slower, "4%"));
+    row("Option22 2600+ equals 2500+", "Option22", "2500+", shows(selectOther, " "));
+    row("Option18 2800+ compares as 3200", "Option18", "2800+", shows(faster, "14%"));
+    row("Option19 3400+ compares as 3800", "Option19", "3400+", shows(faster, "11%"));
+    row("Option2 2300+ against 2000+ gives 14, not 15", "Option2", "2000+", shows(faster, "14%"));
+    row("Option5 1900+ against 2000+ shows no minus", "Option5", "2000+", shows(slower, "5%"));
+    row("Option7 against BAD+", "Option7", "BAD+", unchanged);
 }
 
 void TestStockModel::chosenModelAgainstRating()
@@ -298,7 +300,8 @@ void TestStockModel::nothingToCompare_data()
     QTest::newRow("negative rating") << "-100+" << SettingValue(2000.0) << point;
     QTest::newRow("comma fraction in a point locale is not a rating")
         << "1.800,5+" << SettingValue(2000.0) << point;
-    QTest::newRow("chosen speed that spells no number") << "2000+" << SettingValue(u"fast") << point;
+    QTest::newRow("chosen speed that spells no number")
+        << "2000+" << SettingValue(u"fast") << point;
     QTest::newRow("infinite chosen speed") << "2000+" << SettingValue(infinity) << point;
     QTest::newRow("not-a-number chosen speed")
         << "2000+" << SettingValue(std::numeric_limits<double>::quiet_NaN()) << comma;

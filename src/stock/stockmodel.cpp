@@ -7,59 +7,39 @@ namespace {
 
 const std::array<StockModel, 21> &table()
 {
+    using namespace Qt::StringLiterals;
     using enum CoreType;
     using enum CpuFamily;
-    static const QString xp133 = QStringLiteral("AthlonXP, 133MHz");
-    static const QString xp166 = QStringLiteral("AthlonXP, 166MHz");
-    static const QString barton166 = QStringLiteral("AthlonXP, 166MHz Barton");
-    static const QString barton200 = QStringLiteral("AthlonXP, 200MHz Barton");
-    static const QString a64 = QStringLiteral("Athlon64, 166MHz");
+    static const QString xp133 = u"AthlonXP, 133MHz"_s;
+    static const QString xp166 = u"AthlonXP, 166MHz"_s;
+    static const QString barton166 = u"AthlonXP, 166MHz Barton"_s;
+    static const QString barton200 = u"AthlonXP, 200MHz Barton"_s;
+    static const QString a64 = u"Athlon64, 166MHz"_s;
 
-    // Option22 and Option21 record the rating below their caption, and the Athlon64 rows
-    // record 400 above theirs; the chart has always compared these numbers, so keep them.
+    // Not every rating matches its caption: Option22 and Option21 record less, the Athlon64
+    // rows 400 more. The comparison uses the recorded number, so it is kept as it stands.
     static const std::array<StockModel, 21> rows{{
-        {QStringLiteral("Option3"), QStringLiteral("1700+"), xp133, 1700, 256,
-         PalominoThoroughbred, AthlonXP, 133, 11},
-        {QStringLiteral("Option4"), QStringLiteral("1800+"), xp133, 1800, 256,
-         PalominoThoroughbred, AthlonXP, 133, 11.5},
-        {QStringLiteral("Option5"), QStringLiteral("1900+"), xp133, 1900, 256,
-         PalominoThoroughbred, AthlonXP, 133, 12},
-        {QStringLiteral("Option6"), QStringLiteral("2000+"), xp133, 2000, 256,
-         PalominoThoroughbred, AthlonXP, 133, 12.5},
-        {QStringLiteral("Option7"), QStringLiteral("2100+"), xp133, 2100, 256,
-         PalominoThoroughbred, AthlonXP, 133, 13},
-        {QStringLiteral("Option15"), QStringLiteral("2200+"), xp133, 2200, 256,
-         PalominoThoroughbred, AthlonXP, 133, 13.5},
-        {QStringLiteral("Option2"), QStringLiteral("2300+"), xp133, 2300, 256,
-         PalominoThoroughbred, AthlonXP, 133, 14},
-        {QStringLiteral("Option16"), QStringLiteral("2400+"), xp133, 2400, 256,
-         PalominoThoroughbred, AthlonXP, 133, 14.5},
-        {QStringLiteral("Option1"), QStringLiteral("2600+"), xp133, 2600, 256,
-         PalominoThoroughbred, AthlonXP, 133, 16},
-        {QStringLiteral("Option9"), QStringLiteral("2700+"), xp166, 2700, 256,
-         PalominoThoroughbred, AthlonXP, 166, 13},
-        {QStringLiteral("Option8"), QStringLiteral("2800+"), xp166, 2800, 256,
-         PalominoThoroughbred, AthlonXP, 166, 13.5},
-        {QStringLiteral("Option10"), QStringLiteral("2500+"), barton166, 2500, 512, Barton,
-         AthlonXP, 166, 11},
-        {QStringLiteral("Option22"), QStringLiteral("2600+"), barton166, 2500, 512, Barton,
-         AthlonXP, 166, 11.5},
-        {QStringLiteral("Option11"), QStringLiteral("2800+"), barton166, 2800, 512, Barton,
-         AthlonXP, 166, 12.5},
-        {QStringLiteral("Option21"), QStringLiteral("2900+"), barton166, 2800, 512, Barton,
-         AthlonXP, 166, 12.5},
-        {QStringLiteral("Option12"), QStringLiteral("3000+"), barton166, 3000, 512, Barton,
-         AthlonXP, 166, 13},
-        {QStringLiteral("Option13"), QStringLiteral("3000+"), barton200, 3000, 512, Barton,
-         AthlonXP, 200, 10.5},
-        {QStringLiteral("Option14"), QStringLiteral("3200+"), barton200, 3200, 512, Barton,
-         AthlonXP, 200, 11},
-        {QStringLiteral("Option18"), QStringLiteral("2800+"), a64, 3200, 1024, Amd64, Athlon64,
-         166, 10},
-        {QStringLiteral("Option17"), QStringLiteral("3100+"), a64, 3500, 1024, Amd64, Athlon64,
-         166, 11},
-        {QStringLiteral("Option19"), QStringLiteral("3400+"), a64, 3800, 1024, Amd64, Athlon64,
-         166, 12},
+        {u"Option3"_s, u"1700+"_s, xp133, 1700, 256, PalominoThoroughbred, AthlonXP, 133, 11},
+        {u"Option4"_s, u"1800+"_s, xp133, 1800, 256, PalominoThoroughbred, AthlonXP, 133, 11.5},
+        {u"Option5"_s, u"1900+"_s, xp133, 1900, 256, PalominoThoroughbred, AthlonXP, 133, 12},
+        {u"Option6"_s, u"2000+"_s, xp133, 2000, 256, PalominoThoroughbred, AthlonXP, 133, 12.5},
+        {u"Option7"_s, u"2100+"_s, xp133, 2100, 256, PalominoThoroughbred, AthlonXP, 133, 13},
+        {u"Option15"_s, u"2200+"_s, xp133, 2200, 256, PalominoThoroughbred, AthlonXP, 133, 13.5},
+        {u"Option2"_s, u"2300+"_s, xp133, 2300, 256, PalominoThoroughbred, AthlonXP, 133, 14},
+        {u"Option16"_s, u"2400+"_s, xp133, 2400, 256, PalominoThoroughbred, AthlonXP, 133, 14.5},
+        {u"Option1"_s, u"2600+"_s, xp133, 2600, 256, PalominoThoroughbred, AthlonXP, 133, 16},
+        {u"Option9"_s, u"2700+"_s, xp166, 2700, 256, PalominoThoroughbred, AthlonXP, 166, 13},
+        {u"Option8"_s, u"2800+"_s, xp166, 2800, 256, PalominoThoroughbred, AthlonXP, 166, 13.5},
+        {u"Option10"_s, u"2500+"_s, barton166, 2500, 512, Barton, AthlonXP, 166, 11},
+        {u"Option22"_s, u"2600+"_s, barton166, 2500, 512, Barton, AthlonXP, 166, 11.5},
+        {u"Option11"_s, u"2800+"_s, barton166, 2800, 512, Barton, AthlonXP, 166, 12.5},
+        {u"Option21"_s, u"2900+"_s, barton166, 2800, 512, Barton, AthlonXP, 166, 12.5},
+        {u"Option12"_s, u"3000+"_s, barton166, 3000, 512, Barton, AthlonXP, 166, 13},
+        {u"Option13"_s, u"3000+"_s, barton200, 3000, 512, Barton, AthlonXP, 200, 10.5},
+        {u"Option14"_s, u"3200+"_s, barton200, 3200, 512, Barton, AthlonXP, 200, 11},
+        {u"Option18"_s, u"2800+"_s, a64, 3200, 1024, Amd64, Athlon64, 166, 10},
+        {u"Option17"_s, u"3100+"_s, a64, 3500, 1024, Amd64, Athlon64, 166, 11},
+        {u"Option19"_s, u"3400+"_s, a64, 3800, 1024, Amd64, Athlon64, 166, 12},
     }};
     return rows;
 }

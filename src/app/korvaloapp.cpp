@@ -1,0 +1,145 @@
+#include "app/korvaloapp.h"
+
+#include "windows/aboutwindow.h"
+#include "windows/compactwindow.h"
+#include "windows/cputypewindow.h"
+#include "windows/decoderwindow.h"
+#include "windows/mainwindow.h"
+#include "windows/ratingsession.h"
+#include "windows/stockchartwindow.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStringList>
+
+namespace {
+
+const QString MiniWord = QStringLiteral("mini");
+const QString MiniEurWord = QStringLiteral("minieur");
+
+} // namespace
+
+KorvaloApp::KorvaloApp(const QString &commandLine, const NumberFormat &format,
+                       std::function<void()> endProcess)
+    : m_commandLine(commandLine), m_endProcess(std::move(endProcess))
+{
+    if (!m_endProcess)
+        m_endProcess = [] { QCoreApplication::exit(0); };
+
+    m_main = std::make_unique<MainWindow>(format);
+    m_main->setCompactRatingSink([this](const QString &text) {
+        if (m_compact)
+            m_compact->setRatingText(text);
+    });
+    connect(m_main.get(), &MainWindow::chooserRequested, this, &KorvaloApp::openChooser);
+    connect(m_main.get(), &MainWindow::stockChartRequested, this, &KorvaloApp::openStockChart);
+    connect(m_main.get(), &MainWindow::decoderRequested, this, &KorvaloApp::openDecoder);
+    connect(m_main.get(), &MainWindow::aboutRequested, this, &KorvaloApp::openAbout);
+    connect(m_main.get(), &MainWindow::compactRequested, this, [this] { openCompact(false); });
+    connect(m_main.get(), &MainWindow::quitRequested, this, &KorvaloApp::end);
+}
+
+KorvaloApp::~KorvaloApp() = default;
+
+QString KorvaloApp::commandLineFrom(const QStringList &arguments)
+{
+    return arguments.mid(1).join(u' ');
+}
+
+RatingSession KorvaloApp::session()
+{
+    MainWindow *main = m_main.get();
+    return RatingSession{main->settings, main->format(), [main] { main->UpdateRating(); },
+                         [main] { return main->ratingText(); }};
+}
+
+void KorvaloApp::start()
+{
+    m_main->Form_Load();
+    if (m_commandLine == MiniWord || m_commandLine == MiniEurWord) {
+        m_compactWord = m_commandLine;
+        m_compact = std::make_unique<CompactWindow>(session(), m_commandLine == MiniEurWord);
+        connect(m_compact.get(), &CompactWindow::closed, this, &KorvaloApp::compactClosed);
+        m_compact->Form_Load();
+        m_compact->show();
+        m_main->settings.fmopen = 1.0;
+        m_main->hide();
+        m_main->UpdateRating();
+        return;
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    m_main->move(screen.center() - m_main->rect().center());
+    m_main->show();
+}
+
+void KorvaloApp::openChooser()
+{
+    CpuTypeWindow chooser(m_main.get(), session());
+    chooser.exec();
+}
+
+void KorvaloApp::openStockChart()
+{
+    {
+        StockChartWindow chart(m_main.get(), session());
+        chart.Form_Load();
+        if (m_ended)
+            return;
+        chart.exec();
+    }
+    if (m_ended)
+        return;
+    m_main->applyChosenModelToDials();
+}
+
+void KorvaloApp::openDecoder()
+{
+    if (!m_decoder)
+        m_decoder = std::make_unique<DecoderWindow>(m_main.get());
+    m_decoder->exec();
+}
+
+void KorvaloApp::openAbout()
+{
+    if (!m_about) {
+        m_about = std::make_unique<AboutWindow>(m_main.get());
+        connect(m_about.get(), &AboutWindow::endRequested, this, &KorvaloApp::end);
+    }
+    m_about->exec();
+}
+
+void KorvaloApp::openCompact(bool commaWindow)
+{
+    m_main->settings.fmopen = 1.0;
+    m_compactWord = commaWindow ? MiniEurWord : MiniWord;
+    m_compact = std::make_unique<CompactWindow>(session(), commaWindow);
+    connect(m_compact.get(), &CompactWindow::closed, this, &KorvaloApp::compactClosed);
+    m_compact->Form_Load();
+    m_compact->show();
+    m_main->hide();
+}
+
+void KorvaloApp::compactClosed()
+{
+    // The window is gone from the screen already; free it once its close handling returns.
+    m_compact.release()->deleteLater();
+    m_main->show();
+    m_main->settings.fmopen = 0.0;
+    // The command line is read again here: only the window it opened ends the program.
+    if (m_commandLine == m_compactWord)
+        end();
+}
+
+void KorvaloApp::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    // Every window goes at once, hidden ones too; hiding also leaves any modal loop.
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        window->hide();
+    emit ended();
+    m_endProcess();
+}

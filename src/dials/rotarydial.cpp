@@ -1,0 +1,139 @@
+#include "dials/rotarydial.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include <cmath>
+
+namespace {
+
+QColor fromPacked(quint32 rgb)
+{
+    return QColor(int(rgb & 0xff), int(rgb >> 8 & 0xff), int(rgb >> 16 & 0xff));
+}
+
+constexpr double SweepDegrees = 300; // QDial's own non-wrapping sweep, so mouse and paint agree
+
+} // namespace
+
+RotaryDial::RotaryDial(QWidget *parent) : QDial(parent)
+{
+    setWrapping(false);
+    setNotchesVisible(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setSingleStep(1);
+    setPageStep(10);
+    connect(this, &QAbstractSlider::valueChanged, this, &RotaryDial::onValueChanged);
+}
+
+void RotaryDial::setPosition(qint16 position)
+{
+    if (position == value()) {
+        emit PositionChanged(0);
+        return;
+    }
+    setValue(position); // the valueChanged connection raises the event
+}
+
+void RotaryDial::initPosition(qint16 position)
+{
+    m_silent = true;
+    setValue(position);
+    m_silent = false;
+    m_lastPosition = value();
+}
+
+void RotaryDial::setColour(quint32 rgb)
+{
+    m_colour = rgb & 0xffffff;
+    repaint();
+}
+
+void RotaryDial::onValueChanged(int value)
+{
+    const int delta = value - m_lastPosition;
+    m_lastPosition = value;
+    if (!m_silent)
+        emit PositionChanged(delta);
+}
+
+void RotaryDial::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int side = qMin(width(), height());
+    painter.translate(width() / 2.0, height() / 2.0);
+    painter.scale(side / 200.0, side / 200.0);
+
+    const QColor tint = fromPacked(m_colour);
+
+    // Scale marks around the knob; the mark nearest the pointer lights up.
+    const double span = maximum() > minimum() ? maximum() - minimum() : 1;
+    const double fraction = (value() - minimum()) / span;
+    const double pointerAngle = -SweepDegrees / 2 + SweepDegrees * fraction;
+    constexpr int Marks = 31;
+    for (int i = 0; i < Marks; ++i) {
+        const double angle = -SweepDegrees / 2 + SweepDegrees * i / (Marks - 1);
+        const bool major = i % 5 == 0;
+        const bool passed = angle <= pointerAngle + 0.01;
+        painter.save();
+        painter.rotate(angle);
+        painter.setPen(QPen(passed ? tint.lighter(115) : QColor(176, 190, 206), major ? 4 : 2.5,
+                            Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(0, -94), QPointF(0, major ? -80 : -85));
+        painter.restore();
+    }
+
+    // Knob body: a soft drop shade, a tinted rim and a brushed face.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 40));
+    painter.drawEllipse(QPointF(2, 4), 74, 74);
+
+    QRadialGradient rim(QPointF(-20, -26), 110);
+    rim.setColorAt(0, tint.lighter(160));
+    rim.setColorAt(0.6, tint);
+    rim.setColorAt(1, tint.darker(160));
+    painter.setBrush(rim);
+    painter.setPen(QPen(tint.darker(200), 1.5));
+    painter.drawEllipse(QPointF(0, 0), 72, 72);
+
+    QRadialGradient face(QPointF(-14, -18), 80);
+    face.setColorAt(0, QColor(252, 253, 255));
+    face.setColorAt(0.7, QColor(214, 222, 232));
+    face.setColorAt(1, QColor(176, 188, 204));
+    painter.setBrush(face);
+    painter.setPen(QPen(QColor(120, 134, 152), 1));
+    painter.drawEllipse(QPointF(0, 0), 56, 56);
+
+    // Grip ridges turn with the knob.
+    painter.save();
+    painter.rotate(pointerAngle);
+    painter.setPen(QPen(QColor(255, 255, 255, 120), 1.2));
+    for (int i = 0; i < 24; ++i) {
+        painter.drawLine(QPointF(0, -62), QPointF(0, -70));
+        painter.rotate(15);
+    }
+    painter.restore();
+
+    painter.save();
+    painter.rotate(pointerAngle);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tint.darker(170));
+    QPainterPath pointer;
+    pointer.addRoundedRect(QRectF(-4.5, -52, 9, 30), 4.5, 4.5);
+    painter.drawPath(pointer);
+    painter.restore();
+
+    painter.setBrush(QColor(255, 255, 255, 150));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(0, 0), 9, 9);
+
+    if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+        painter.drawEllipse(QPointF(0, 0), 98, 98);
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "model/rating_engine.h"
+#include "windows/skinframe.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class ClickLabel;
+class PictureButton;
+class QLabel;
+class RotaryDial;
+
+// Form1: the dials, the rating texts and the buttons that open every other window. It owns
+// the settings record and is where the engine writes its texts.
+class MainWindow : public QWidget, public RatingDisplay
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(const NumberFormat &format, QWidget *parent = nullptr);
+
+    CpuSettings settings;
+
+    NumberFormat format() const { return m_format; }
+    void UpdateRating();
+    QString ratingText() const;
+    // Where the engine's rating goes while a compact window is open.
+    void setCompactRatingSink(std::function<void(const QString &)> sink);
+
+    // Start-up: settings and dial colours, then the multiplier dial's first notification.
+    void Form_Load();
+    // After the stock chart's OK: the dials move to the chosen model where the table has it.
+    void applyChosenModelToDials();
+
+    void setRatingPointSize(int points) override;
+    void setRatingText(const QString &text) override;
+    void setClockText(const QString &text) override;
+    void setSummaryText(const QString &text) override;
+    void setCompactRatingText(const QString &text) override;
+
+signals:
+    void chooserRequested();
+    void stockChartRequested();
+    void decoderRequested();
+    void aboutRequested();
+    void compactRequested();
+    void quitRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void knob1_PositionChanged(int delta);
+    void knob2_PositionChanged(int delta);
+    void Command1_Click() { emit chooserRequested(); }
+    void Command2_Click() { emit stockChartRequested(); }
+    void Command3_Click() { emit decoderRequested(); }
+    void Command4_Click() { emit aboutRequested(); }
+    void Label6_Click() { emit quitRequested(); }
+    void Label9_Click() { emit compactRequested(); }
+    void picture1_MouseDown(Qt::MouseButton button);
+
+    void Form_MouseDown(const SkinMouse &m) { m_frame->mouseDown(m); }
+    void Form_MouseMove(const SkinMouse &m) { m_frame->mouseMove(m); }
+    void Label2_MouseDown(const SkinMouse &m) { m_frame->mouseDown(m); }
+    void label2_MouseMove(const SkinMouse &m) { m_frame->mouseMove(m); }
+    void Label3_MouseDown(const SkinMouse &m) { m_frame->mouseDown(m); }
+    void label3_MouseMove(const SkinMouse &m) { m_frame->mouseMove(m); }
+    void Label4_MouseDown(const SkinMouse &m) { m_frame->mouseDown(m); }
+    void label4_MouseMove(const SkinMouse &m) { m_frame->mouseMove(m); }
+    void Label7_MouseDown(const SkinMouse &m) { m_frame->mouseDown(m); }
+    void label7_MouseMove(const SkinMouse &m) { m_frame->mouseMove(m); }
+
+    void buildControls();
+    void updateDialDescriptions();
+
+    NumberFormat m_format;
+    SkinFrame *m_frame = nullptr;
+    std::function<void(const QString &)> m_compactSink;
+
+    RotaryDial *knob1 = nullptr;       // FSB dial
+    RotaryDial *knob2 = nullptr;       // multiplier dial
+    QLabel *Label1 = nullptr;          // FSB text
+    QLabel *Label2 = nullptr;          // multiplier text
+    QLabel *Label3 = nullptr;          // rating text
+    QLabel *Label4 = nullptr;          // clock text
+    QLabel *Label5 = nullptr;          // summary line
+    QLabel *Label7 = nullptr;          // title
+    ClickLabel *Label6 = nullptr;      // QUIT
+    ClickLabel *Label9 = nullptr;      // MINI
+    ClickLabel *Picture1 = nullptr;    // partner logo
+    QLabel *Picture2 = nullptr;        // frames behind the stock chart button
+    QLabel *Picture3 = nullptr;
+    PictureButton *Command1 = nullptr; // CPU TYPE
+    PictureButton *Command2 = nullptr; // STOCK CHART
+    PictureButton *Command3 = nullptr; // STEPPING DECODER
+    PictureButton *Command4 = nullptr; // ABOUT
+};

@@ -1,0 +1,111 @@
+#include "windows/skinframe.h"
+
+#include "windows/skinstyle.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+#include <QWindow>
+
+#include <cmath>
+
+SkinFrame::SkinFrame(QWidget *window, QSize size, const QString &backgroundArt)
+    : QObject(window), m_window(window), m_backgroundArt(backgroundArt)
+{
+    window->setWindowFlag(Qt::FramelessWindowHint);
+    window->setFixedSize(size);
+    window->installEventFilter(this);
+}
+
+void SkinFrame::addDragSource(QWidget *source, Handler mouseDown, Handler mouseMove)
+{
+    m_sources.push_back({source, std::move(mouseDown), std::move(mouseMove)});
+}
+
+void SkinFrame::mouseDown(const SkinMouse &mouse)
+{
+    dragx = int(std::lround(mouse.x));
+    dragy = int(std::lround(mouse.y));
+    m_systemMoveStarted = false;
+}
+
+void SkinFrame::mouseMove(const SkinMouse &mouse)
+{
+    if (mouse.button != Qt::LeftButton)
+        return;
+    // Wayland does not let a program place its windows: the compositor moves it instead.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (!m_systemMoveStarted && m_window->windowHandle())
+            m_systemMoveStarted = m_window->windowHandle()->startSystemMove();
+        return;
+    }
+    const double left = m_window->x() * double(Skin::TwipsPerPixel) - (dragx - mouse.x);
+    m_window->move(int(std::lround(left / Skin::TwipsPerPixel)), m_window->y());
+    const double top = m_window->y() * double(Skin::TwipsPerPixel) - (dragy - mouse.y);
+    m_window->move(m_window->x(), int(std::lround(top / Skin::TwipsPerPixel)));
+}
+
+const SkinFrame::Source *SkinFrame::sourceAt(QPointF windowPos) const
+{
+    // A press on a child that ignores it reaches the window too; only registered children
+    // and the bare background count as drag sources.
+    QWidget *child = m_window->childAt(windowPos.toPoint());
+    QWidget *target = child ? child : m_window;
+    for (const Source &source : m_sources) {
+        if (source.widget == target)
+            return &source;
+    }
+    return nullptr;
+}
+
+SkinMouse SkinFrame::toSkinMouse(const QMouseEvent *event, const Source &source,
+                                 Qt::MouseButtons buttons) const
+{
+    const QPointF local = event->position() - QPointF(source.widget == m_window
+                                                          ? QPoint()
+                                                          : source.widget->pos());
+    return {buttons, event->modifiers(), local.x() * Skin::TwipsPerPixel,
+            local.y() * Skin::TwipsPerPixel};
+}
+
+bool SkinFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window)
+        return false;
+    switch (event->type()) {
+    case QEvent::Paint:
+        paintBackground();
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        m_armed = sourceAt(mouse->position());
+        if (m_armed && m_armed->down)
+            m_armed->down(toSkinMouse(mouse, *m_armed, mouse->button()));
+        return m_armed != nullptr;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_armed && m_armed->move && mouse->buttons() != Qt::NoButton)
+            m_armed->move(toSkinMouse(mouse, *m_armed, mouse->buttons()));
+        return m_armed != nullptr;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool handled = m_armed != nullptr;
+        if (mouse->buttons() == Qt::NoButton)
+            m_armed = nullptr;
+        return handled;
+    }
+    default:
+        return false;
+    }
+}
+
+void SkinFrame::paintBackground()
+{
+    QPainter painter(m_window);
+    painter.drawPixmap(0, 0,
+                       Skin::art(m_backgroundArt, m_window->size(), m_window->devicePixelRatioF()));
+}

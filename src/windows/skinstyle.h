@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+// Geometry, fonts and artwork shared by every window of the program.
+namespace Skin {
+
+inline constexpr int TwipsPerPixel = 15;
+
+constexpr int px(int twips)
+{
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
+constexpr QRect rect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+constexpr QSize size(int width, int height)
+{
+    return QSize(px(width), px(height));
+}
+
+// The windows are laid out in fixed pixels, so their text is sized in pixels too (points at
+// 96 dpi): it then fits its box whatever the screen's font DPI. The classic face names map
+// onto metric-compatible free fonts.
+QFont font(const QString &family, double points, bool bold = false, bool italic = false);
+// The windows' standard font, also used by option buttons and text boxes.
+QFont standardFont();
+int pixelsForPoints(double points);
+
+// ":/art/<name>.svg" rendered once per size and device pixel ratio, then cached.
+QPixmap art(const QString &name, QSize logicalSize, qreal devicePixelRatio);
+QString artPath(const QString &name);
+
+} // namespace Skin

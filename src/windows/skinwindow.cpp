@@ -1,0 +1,55 @@
+#include "windows/skinwindow.h"
+
+#include "windows/picturebutton.h"
+#include "windows/skinstyle.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+SkinWindow::SkinWindow(QWidget *owner, const QString &caption, QSize size) : QDialog(owner)
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setWindowTitle(caption);
+    setFont(Skin::standardFont());
+    m_frame = new SkinFrame(this, size, QStringLiteral("secondary-skin"));
+    m_frame->addDragSource(
+        this, [this](const SkinMouse &m) { Form_MouseDown(m); },
+        [this](const SkinMouse &m) { Form_MouseMove(m); });
+
+    Label1 = new QLabel(caption, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(Skin::rect(240, 4200, 5175, 375));
+    Label1->setFont(Skin::font(QStringLiteral("Arial"), 12, true, true));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    Command1 = new PictureButton(QStringLiteral("btn-ok"), tr("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(Skin::rect(3720, 3960, 1575, 615));
+}
+
+void SkinWindow::reject()
+{
+    // Escape does nothing here: only the OK picture takes the window off the screen.
+}
+
+void SkinWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_leaving)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void SkinWindow::closeFromOk()
+{
+    m_leaving = true;
+    done(QDialog::Accepted);
+    m_leaving = false;
+}
+
+void SkinWindow::hideFromOk()
+{
+    m_leaving = true;
+    done(QDialog::Accepted);
+    m_leaving = false;
+}

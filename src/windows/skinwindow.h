@@ -1,0 +1,40 @@
+#pragma once
+
+#include "windows/skinframe.h"
+
+#include <QDialog>
+
+class QLabel;
+class PictureButton;
+
+// Base of the secondary skin windows: the shared skin, the bottom caption `Label1` and the OK
+// picture `Command1`, which is the only way off the screen. Escape and window-manager closes
+// are refused.
+class SkinWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    SkinWindow(QWidget *owner, const QString &caption, QSize size);
+
+    void Form_MouseDown(const SkinMouse &mouse) { frame()->mouseDown(mouse); }
+    void Form_MouseMove(const SkinMouse &mouse) { frame()->mouseMove(mouse); }
+
+    SkinFrame *frame() const { return m_frame; }
+
+public slots:
+    void reject() override;
+
+protected:
+    // For the OK picture's own handlers: really leaves the screen.
+    void closeFromOk();
+    void hideFromOk();
+    void closeEvent(QCloseEvent *event) override;
+
+    QLabel *Label1 = nullptr;           // bottom caption
+    PictureButton *Command1 = nullptr;  // OK picture
+
+private:
+    SkinFrame *m_frame = nullptr;
+    bool m_leaving = false;
+};
