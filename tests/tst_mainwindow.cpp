@@ -1,4 +1,374 @@
+#include "app/korvaloapp.h"
+#include "dials/dialmapping.h"
+#include "dials/rotarydial.h"
+#include "windows/clicklabel.h"
+#include "windows/mainwindow.h"
+#include "windows/picturebutton.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+// The real application object, ending into a counter instead of the process.
+struct Fixture
+{
+    int ends = 0;
+    std::unique_ptr<KorvaloApp> app;
+
+    explicit Fixture(const NumberFormat &format = NumberFormat::point())
+    {
+        app = std::make_unique<KorvaloApp>(QString(), format, [this] { ++ends; });
+        app->start();
+    }
+    MainWindow *main() const { return app->mainWindow(); }
+    template<typename T = QLabel>
+    T *child(const char *name) const
+    {
+        auto *found = main()->findChild<T *>(QLatin1String(name));
+        Q_ASSERT(found);
+        return found;
+    }
+    QString text(const char *name) const { return child(name)->text(); }
+};
+
+} // namespace
+
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void startUpState();
+    void startUpStateCommaLocale();
+    void turningByKeyboard_data();
+    void turningByKeyboard();
+    void fsbPositionSamples_data();
+    void fsbPositionSamples();
+    void multiplierPositionSamples_data();
+    void multiplierPositionSamples();
+    void everyWriteRaisesTheEvent();
+    void fsbClamp_data();
+    void fsbClamp();
+    void dragSources_data();
+    void dragSources();
+    void partnerLinkOncePerPress();
+    void quitEndsAtOnce();
+    void closeRequestEnds();
+    void artworkLoads();
+    void commandLine_data();
+    void commandLine();
+
+private:
+    // No test may start a real browser.
+    UrlRecorder m_urls;
+    const QString m_scheme = QUrl(QStringLiteral(KORVALO_PARTNER_URL)).scheme();
+};
+
+void TestMainWindow::initTestCase()
+{
+    QDesktopServices::setUrlHandler(m_scheme, &m_urls, "open");
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(m_scheme);
+}
+
+void TestMainWindow::startUpState()
+{
+    Fixture f;
+    QVERIFY(f.main()->isVisible());
+    QCOMPARE(f.main()->windowTitle(), QStringLiteral("Korvalo"));
+    QCOMPARE(f.text("Label1"), QStringLiteral("133MHz"));
+    QCOMPARE(f.text("Label2"), QStringLiteral("12.5x"));
+    QCOMPARE(f.text("Label3"), QStringLiteral("2000+"));
+    QCOMPARE(f.text("Label4"), QStringLiteral("1662MHz"));
+    QCOMPARE(f.text("Label5"),
+             QStringLiteral("AMD AthlonXP 2000+, 256KB L2, 266MHz bus, Socket A interface"));
+    // 48 points at 96 dpi, raised from the design's 36 by the engine.
+    QCOMPARE(f.child("Label3")->font().pixelSize(), 64);
+    auto *knob1 = f.child<RotaryDial>("knob1");
+    auto *knob2 = f.child<RotaryDial>("knob2");
+    QCOMPARE(knob1->colour(), DialMapping::rgb(67, 100, 150));
+    QCOMPARE(knob2->colour(), DialMapping::rgb(81, 100, 150));
+    QCOMPARE(int(knob1->position()), 67);
+    QCOMPARE(int(knob2->position()), 145);
+    const auto point = NumberFormat::point();
+    QVERIFY(f.main()->settings.multi.isNumber() && f.main()->settings.multi.equals(12.5, point));
+    QVERIFY(f.main()->settings.amd64.isEmpty());
+}
+
+void TestMainWindow::startUpStateCommaLocale()
+{
+    Fixture f(NumberFormat::comma());
+    QCOMPARE(f.text("Label2"), QStringLiteral("12,5x"));
+    QCOMPARE(f.text("Label3"), QStringLiteral("2000+"));
+    QCOMPARE(f.text("Label4"), QStringLiteral("1662MHz"));
+}
+
+void TestMainWindow::turningByKeyboard_data()
+{
+    QTest::addColumn<QString>("dial");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("rating");
+
+    QTest::newRow("FSB one step up") << "knob1" << int(Qt::Key_Right) << "Label1" << "134MHz"
+                                     << "2000+";
+    QTest::newRow("FSB page up") << "knob1" << int(Qt::Key_PageUp) << "Label1" << "141MHz"
+                                 << "2200+";
+    QTest::newRow("FSB Home clamps to 100") << "knob1" << int(Qt::Key_Home) << "Label1"
+                                            << "100MHz" << "1300+";
+    QTest::newRow("multiplier page up to 13") << "knob2" << int(Qt::Key_PageUp) << "Label2"
+                                              << "13x" << "2100+";
+    QTest::newRow("multiplier End is 24x") << "knob2" << int(Qt::Key_End) << "Label2" << "24x"
+                                           << "3800+";
+}
+
+void TestMainWindow::turningByKeyboard()
+{
+    QFETCH(QString, dial);
+    QFETCH(int, key);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    QFETCH(QString, rating);
+    Fixture f;
+    auto *knob = f.child<RotaryDial>(qPrintable(dial));
+    knob->setFocus();
+    QTest::keyClick(knob, Qt::Key(key));
+    QCOMPARE(f.text(qPrintable(label)), text);
+    QCOMPARE(f.text("Label3"), rating);
+}
+
+void TestMainWindow::fsbPositionSamples_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("66") << 66 << "133MHz";
+    QTest::newRow("67") << 67 << "133MHz";
+    QTest::newRow("159") << 159 << "199MHz";
+    QTest::newRow("160") << 160 << "200MHz";
+}
+
+void TestMainWindow::fsbPositionSamples()
+{
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    Fixture f;
+    auto *knob1 = f.child<RotaryDial>("knob1");
+    knob1->setPosition(qint16(position));
+    QCOMPARE(f.text("Label1"), text);
+    QCOMPARE(knob1->colour(), DialMapping::FsbTint(qint16(position)));
+    QVERIFY(f.main()->settings.cpufsb.equals(text.chopped(3).toInt(), NumberFormat::point()));
+}
+
+void TestMainWindow::multiplierPositionSamples_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("rating");
+
+    QTest::newRow("93") << 93 << "9.5x" << "1400+";
+    QTest::newRow("94") << 94 << "10x" << "1500+";
+    QTest::newRow("145") << 145 << "12.5x" << "2000+";
+    QTest::newRow("150 is a whole 13") << 150 << "13x" << "2100+";
+}
+
+void TestMainWindow::multiplierPositionSamples()
+{
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    QFETCH(QString, rating);
+    Fixture f;
+    f.child<RotaryDial>("knob2")->setPosition(qint16(position));
+    QCOMPARE(f.text("Label2"), text);
+    QCOMPARE(f.text("Label3"), rating);
+    QVERIFY(f.main()->settings.multi.isNumber());
+}
+
+void TestMainWindow::everyWriteRaisesTheEvent()
+{
+    Fixture f;
+    auto *knob2 = f.child<RotaryDial>("knob2");
+    QSignalSpy spy(knob2, &RotaryDial::PositionChanged);
+    knob2->setPosition(145); // unchanged
+    QCOMPARE(spy.count(), 1);
+    knob2->setPosition(150);
+    QCOMPARE(spy.count(), 2);
+    // Raised during the write: the texts follow before setPosition returns.
+    QCOMPARE(f.text("Label2"), QStringLiteral("13x"));
+}
+
+void TestMainWindow::fsbClamp_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("clamped");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("fsb");
+
+    QTest::newRow("10 goes back to 20") << 10 << 20 << "100MHz" << 100;
+    QTest::newRow("301 goes back to 300") << 301 << 300 << "300MHz" << 300;
+}
+
+void TestMainWindow::fsbClamp()
+{
+    QFETCH(int, position);
+    QFETCH(int, clamped);
+    QFETCH(QString, text);
+    QFETCH(int, fsb);
+    Fixture f;
+    auto *knob1 = f.child<RotaryDial>("knob1");
+    QSignalSpy spy(knob1, &RotaryDial::PositionChanged);
+    knob1->setPosition(qint16(position));
+    // The clamping write runs the handler again, nested: two runs, one end state.
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(int(knob1->position()), clamped);
+    QCOMPARE(f.text("Label1"), text);
+    QVERIFY(f.main()->settings.cpufsb.equals(fsb, NumberFormat::point()));
+    QCOMPARE(knob1->colour(), DialMapping::FsbTint(qint16(clamped)));
+}
+
+void TestMainWindow::dragSources_data()
+{
+    QTest::addColumn<QString>("source"); // empty: the background
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("moves");
+
+    const int left = Qt::LeftButton;
+    QTest::newRow("background") << "" << left << 0 << true;
+    QTest::newRow("multiplier text Label2") << "Label2" << left << 0 << true;
+    QTest::newRow("rating text Label3") << "Label3" << left << 0 << true;
+    QTest::newRow("clock text Label4") << "Label4" << left << 0 << true;
+    QTest::newRow("title Label7") << "Label7" << left << 0 << true;
+    QTest::newRow("background with Shift and Ctrl")
+        << "" << left << int(Qt::ShiftModifier | Qt::ControlModifier) << true;
+    QTest::newRow("FSB text Label1 does not") << "Label1" << left << 0 << false;
+    QTest::newRow("summary Label5 does not") << "Label5" << left << 0 << false;
+    QTest::newRow("dial does not") << "knob2" << left << 0 << false;
+    QTest::newRow("picture button does not") << "Command1" << left << 0 << false;
+    QTest::newRow("partner logo does not") << "Picture1" << left << 0 << false;
+    QTest::newRow("QUIT does not") << "Label6" << left << 0 << false;
+    QTest::newRow("MINI does not") << "Label9" << left << 0 << false;
+    QTest::newRow("right button does not") << "" << int(Qt::RightButton) << 0 << false;
+    QTest::newRow("right button on Label2 does not") << "Label2" << int(Qt::RightButton) << 0
+                                                     << false;
+    QTest::newRow("left and right together do not")
+        << "" << int(Qt::LeftButton | Qt::RightButton) << 0 << false;
+}
+
+void TestMainWindow::dragSources()
+{
+    QFETCH(QString, source);
+    QFETCH(int, buttons);
+    QFETCH(int, modifiers);
+    QFETCH(bool, moves);
+
+    Fixture f;
+    QWidget *window = f.main();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QWidget *target = source.isEmpty() ? window : f.child<QWidget>(qPrintable(source));
+    // A spot on the target that no other control covers.
+    const QPoint start = source.isEmpty() ? QPoint(640, 300) : target->rect().center();
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+
+    const QPoint before = window->pos();
+    const auto pressed = Qt::MouseButtons(buttons);
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
+        if (pressed & b)
+            QTest::mousePress(target, b, mods, start);
+    }
+    // Far enough that a release there is no click on a button or label.
+    const QPoint offset(60, 30);
+    QTest::mouseMove(target, start + offset);
+    const QPoint moved = window->pos() - before;
+    for (Qt::MouseButton b : {Qt::RightButton, Qt::LeftButton}) {
+        if (pressed & b)
+            QTest::mouseRelease(target, b, mods, start + offset);
+    }
+    QCOMPARE(moved, moves ? offset : QPoint(0, 0));
+    QCOMPARE(f.ends, 0);
+}
+
+void TestMainWindow::partnerLinkOncePerPress()
+{
+    Fixture f;
+    m_urls.opened.clear();
+    auto *logo = f.child<ClickLabel>("Picture1");
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mousePress(logo, b);
+        QTest::mouseRelease(logo, b);
+    }
+    QCOMPARE(m_urls.opened.size(), 3);
+    QCOMPARE(m_urls.opened.first(), QUrl(QStringLiteral(KORVALO_PARTNER_URL)));
+}
+
+void TestMainWindow::quitEndsAtOnce()
+{
+    Fixture f;
+    QTest::mouseClick(f.child<ClickLabel>("Label6"), Qt::LeftButton);
+    QCOMPARE(f.ends, 1);
+    QVERIFY(f.app->hasEnded());
+    QVERIFY(!f.main()->isVisible());
+}
+
+void TestMainWindow::closeRequestEnds()
+{
+    Fixture f;
+    f.main()->close();
+    QCOMPARE(f.ends, 1);
+}
+
+void TestMainWindow::artworkLoads()
+{
+    for (const char *name : {"main-skin", "secondary-skin", "btn-cpu-type", "btn-stock-chart",
+                             "btn-stepping-decoder", "btn-about", "btn-ok", "btn-blank",
+                             "partner-logo", "logo", "korvalo", "cartoon"}) {
+        const QString path = QStringLiteral(":/art/%1.svg").arg(QLatin1String(name));
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+    }
+}
+
+void TestMainWindow::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("commandLine");
+
+    QTest::newRow("no arguments") << QStringList{"korvalo"} << "";
+    QTest::newRow("mini") << QStringList{"korvalo", "mini"} << "mini";
+    QTest::newRow("capitals stay capitals") << QStringList{"korvalo", "MINI"} << "MINI";
+    QTest::newRow("two words are one text") << QStringList{"korvalo", "mini", "eur"}
+                                            << "mini eur";
+}
+
+void TestMainWindow::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, commandLine);
+    QCOMPARE(KorvaloApp::commandLineFrom(arguments), commandLine);
+}
+
+QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

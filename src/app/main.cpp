@@ -7,7 +7,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvalo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Korvalo"));
     QApplication::setDesktopFileName(QStringLiteral("korvalo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/korvalo.svg")));
     // Hidden windows (the decoder keeps ticking) must not keep the program alive, and the
