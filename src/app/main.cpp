@@ -7,7 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvalo"));
-    QApplication::setDesktopFileName(QStringLiteral("korvalo"));
+    QApplication::setDesktopFileName(QStringLiteral("org.korvalo.Korvalo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/korvalo.svg")));
     // Hidden windows (the decoder keeps ticking) must not keep the program alive, and the
     // program ends only by its own rules.
