@@ -1,20 +1,179 @@
 #include "windows/compactwindow.h"
 
+#include "windows/keypresslineedit.h"
+#include "windows/skinstyle.h"
+
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+struct CoreChoice
+{
+    const char *text;
+    CoreType core;
+};
+
+// Palomino and Thoroughbred rate alike.
+constexpr CoreChoice CoreChoices[] = {
+    {"Morgan", CoreType::Morgan},
+    {"Palomino", CoreType::PalominoThoroughbred},
+    {"T-Bred", CoreType::PalominoThoroughbred},
+    {"Barton", CoreType::Barton},
+    {"AMD64", CoreType::Amd64},
+};
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    return label;
+}
+
+QComboBox *makeList(QWidget *parent, const char *name, const QStringList &items, QRect geometry,
+                    const QString &accessibleName)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setGeometry(geometry);
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    list->setAccessibleName(accessibleName);
+    return list;
+}
+
+// 5 to 24 in half steps; whole numbers are written without a separator.
+QStringList multiplierItems(QChar separator)
+{
+    QStringList items;
+    for (int halves = 10; halves <= 48; ++halves) {
+        QString item = QString::number(halves / 2);
+        if (halves % 2 != 0)
+            item += separator + QStringLiteral("5");
+        items.append(item);
+    }
+    return items;
+}
+
+} // namespace
 
 CompactWindow::CompactWindow(RatingSession session, bool commaWindow)
-    : m_session(std::move(session)), m_commaWindow(commaWindow)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_session(std::move(session)), m_commaWindow(commaWindow)
 {
     setObjectName(commaWindow ? QStringLiteral("formminieur") : QStringLiteral("formmini"));
     setWindowTitle(QStringLiteral("Korvalo Mini"));
+    setFont(Skin::standardFont());
+    setFixedSize(Skin::size(4020, 3030));
+    buildControls();
+}
+
+void CompactWindow::buildControls()
+{
+    QStringList cores;
+    for (const CoreChoice &choice : CoreChoices)
+        cores.append(QLatin1String(choice.text));
+
+    Label1 =
+        makeLabel(this, "Label1", QStringLiteral("CPU core type"), Skin::rect(240, 360, 1095, 255));
+    Combo1 = makeList(this, "Combo1", cores, Skin::rect(120, 600, 1335, 315), tr("CPU core type"));
+    Label7 = makeLabel(this, "Label7", QStringLiteral("Front side bus (non DDR)"),
+                       Skin::rect(1680, 120, 2295, 255));
+    Label7->setAlignment(Qt::AlignCenter);
+
+    Text3 = new KeyPressLineEdit(QStringLiteral("133"), this);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->setGeometry(Skin::rect(1920, 360, 615, 285));
+    Text3->setMaxLength(3);
+    Text3->setAccessibleName(tr("Front side bus"));
+
+    cpumulti = makeLabel(this, "cpumulti", QStringLiteral("CPU multiplier"),
+                         Skin::rect(1920, 720, 1335, 255));
+    Combo2 = makeList(this, "Combo2", multiplierItems(m_commaWindow ? u',' : u'.'),
+                      Skin::rect(1920, 960, 1335, 315), tr("CPU multiplier"));
+
+    Label3 = makeLabel(this, "Label3", QStringLiteral("1800+"), Skin::rect(360, 1440, 3255, 855));
+    Label3->setFont(Skin::font(QStringLiteral("Tahoma"), 36, true));
+    Label3->setAlignment(Qt::AlignCenter);
+
+    Command1 = new QPushButton(QStringLiteral("BACK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(Skin::rect(1320, 2520, 1215, 375));
+
+    // A choice in a list is a user's pick only; filling and resetting the lists is not.
+    connect(Combo1, &QComboBox::activated, this, &CompactWindow::Combo1_click);
+    connect(Combo2, &QComboBox::activated, this, &CompactWindow::Combo2_click);
+    connect(Text3, &KeyPressLineEdit::KeyPress, this, &CompactWindow::Text3_KeyPress);
+    connect(Text3, &QLineEdit::textChanged, this, &CompactWindow::Text3_Change);
+    connect(Command1, &QPushButton::clicked, this, &CompactWindow::Command1_Click);
+
+    setTabOrder(Command1, Text3);
+    setTabOrder(Text3, Combo2);
+    setTabOrder(Combo2, Combo1);
+    Command1->setFocus();
 }
 
 void CompactWindow::Form_Load()
 {
+    Combo1->setCurrentIndex(1);
+    CpuSettings &settings = m_session.settings;
+    settings.cpufsb = 133.0;
+    settings.multi = 11.5;
+    settings.cputype = CoreType::PalominoThoroughbred;
     m_session.UpdateRating();
 }
 
-void CompactWindow::setRatingText(const QString &) {}
+void CompactWindow::setRatingText(const QString &text)
+{
+    Label3->setText(text);
+}
+
+void CompactWindow::Combo1_click()
+{
+    const QString text = Combo1->currentText();
+    for (const CoreChoice &choice : CoreChoices) {
+        if (text == QLatin1String(choice.text)) {
+            m_session.settings.cputype = choice.core;
+            break;
+        }
+    }
+    m_session.UpdateRating();
+}
+
+void CompactWindow::Combo2_click(int index)
+{
+    // Each window reads its items with the separator it wrote them with, so "11,5" means
+    // eleven and a half whatever the user's locale.
+    const NumberFormat itemFormat = m_commaWindow ? NumberFormat::comma() : NumberFormat::point();
+    if (const auto multiplier = SettingValue::readNumber(Combo2->itemText(index), itemFormat))
+        m_session.settings.multi = *multiplier;
+    m_session.UpdateRating();
+}
+
+void CompactWindow::Text3_KeyPress(int keyAscii)
+{
+    badchar = (keyAscii < '0' || keyAscii > '9') ? 1.0 : 0.0;
+}
+
+void CompactWindow::Text3_Change()
+{
+    // Any non-digit, Backspace and pasting included, throws the whole text away.
+    if (badchar.equals(1, m_session.format))
+        Text3->clear();
+    if (!Text3->text().isEmpty())
+        m_session.settings.cpufsb = Text3->text();
+    m_session.UpdateRating();
+}
+
+void CompactWindow::Command1_Click()
+{
+    m_session.UpdateRating();
+    close();
+}
 
 void CompactWindow::closeEvent(QCloseEvent *event)
 {

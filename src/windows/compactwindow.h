@@ -4,6 +4,11 @@
 
 #include <QWidget>
 
+class KeyPressLineEdit;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
 // formmini and formminieur: the compact calculator, one type made twice. The two differ only
 // in the separator their multiplier items are written with.
 class CompactWindow : public QWidget
@@ -26,6 +31,25 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildControls();
+
+    void Combo1_click();
+    void Combo2_click(int index);
+    void Text3_KeyPress(int keyAscii);
+    void Text3_Change();
+    void Command1_Click();
+
     RatingSession m_session;
     bool m_commaWindow;
+    // 1 after a key press in the FSB box whose character is not a digit, 0 after a digit.
+    SettingValue badchar;
+
+    QLabel *Label1 = nullptr;          // "CPU core type"
+    QComboBox *Combo1 = nullptr;       // core types
+    QLabel *Label7 = nullptr;          // "Front side bus (non DDR)"
+    KeyPressLineEdit *Text3 = nullptr; // FSB box
+    QLabel *cpumulti = nullptr;        // "CPU multiplier"
+    QComboBox *Combo2 = nullptr;       // multipliers
+    QLabel *Label3 = nullptr;          // rating text
+    QPushButton *Command1 = nullptr;   // BACK
 };

@@ -15,8 +15,8 @@ std::optional<int> KeyPressLineEdit::characterCode(const QKeyEvent &event)
     if (key == Qt::Key_Delete)
         return std::nullopt;
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier)
-        && key >= Qt::Key_A && key <= Qt::Key_Z)
+    if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier) &&
+        key >= Qt::Key_A && key <= Qt::Key_Z)
         return key - Qt::Key_A + 1;
     const QString text = event.text();
     if (text.isEmpty())
