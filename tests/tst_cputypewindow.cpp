@@ -1,4 +1,218 @@
+#include "app/korvaloapp.h"
+#include "windows/mainwindow.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Acts on the modal window called `name` from inside its own event loop, once it is up. A
+// window the action leaves open (a failed check) is closed, so its opener returns.
+void whenModal(const QString &name, std::function<void(QWidget *)> act)
+{
+    auto *poll = new QTimer(QCoreApplication::instance());
+    poll->setInterval(5);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, name, act, tries] {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != name) {
+            if (++*tries > 1000)
+                poll->deleteLater();
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        act(modal);
+        if (auto *dialog = qobject_cast<QDialog *>(modal.data()); dialog && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    });
+    poll->start();
+}
+
+QString mainText(KorvaloApp &app, const char *label)
+{
+    auto *found =
+        app.mainWindow()->findChild<QLabel *>(QLatin1String(label), Qt::FindDirectChildrenOnly);
+    return found ? found->text() : QString();
+}
+
+void clickButton(QWidget *window, const char *name)
+{
+    auto *button = window->findChild<QAbstractButton *>(QLatin1String(name));
+    QVERIFY(button);
+    // Near the left edge: a radio button takes clicks on its indicator and caption only.
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+QRadioButton *option(QWidget *chooser, const QString &name)
+{
+    return chooser->findChild<QRadioButton *>(name);
+}
+
+} // namespace
+
+class CpuTypeWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void preselectsCurrentCoreType_data();
+    void preselectsCurrentCoreType();
+    void okWritesSelectedCorePreset_data();
+    void okWritesSelectedCorePreset();
+    void escapeLeavesChooserOpen();
+};
+
+void CpuTypeWindowTest::preselectsCurrentCoreType_data()
+{
+    QTest::addColumn<int>("cputype");
+    QTest::addColumn<QString>("expectedOption");
+    QTest::addColumn<QString>("expectedCaption");
+
+    QTest::newRow("right after start-up: Palomino/Thoroughbred") << 0 << "Option2"
+                                                                 << "Palomino/Thoroughbred";
+    QTest::newRow("core type set to 3 elsewhere: Barton") << 3 << "Option3"
+                                                          << "Barton";
+    QTest::newRow("core type 4 sits on Option5, there is no Option4") << 4 << "Option5"
+                                                                      << "AMD64";
+}
+
+void CpuTypeWindowTest::preselectsCurrentCoreType()
+{
+    QFETCH(int, cputype);
+    QFETCH(QString, expectedOption);
+    QFETCH(QString, expectedCaption);
+
+    int ends = 0;
+    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
+    app.start();
+    if (cputype != 0)
+        app.mainWindow()->settings.cputype = CoreType(cputype);
+
+    bool acted = false;
+    whenModal(QStringLiteral("Form2"), [&](QWidget *chooser) {
+        QRadioButton *expected = option(chooser, expectedOption);
+        QVERIFY(expected);
+        QTRY_VERIFY(expected->isChecked());
+        QCOMPARE(expected->text(), expectedCaption);
+        QCOMPARE(chooser->focusWidget(), expected);
+        const auto options = chooser->findChildren<QRadioButton *>();
+        QCOMPARE(std::count_if(options.begin(), options.end(),
+                               [](const QRadioButton *o) { return o->isChecked(); }),
+                 1);
+        acted = true;
+        clickButton(chooser, "Command1");
+    });
+    clickButton(app.mainWindow(), "Command1");
+    QVERIFY(acted);
+    QCOMPARE(ends, 0);
+}
+
+void CpuTypeWindowTest::okWritesSelectedCorePreset_data()
+{
+    QTest::addColumn<int>("cputype");    // 0: as the program starts
+    QTest::addColumn<QString>("choose"); // empty: OK on the preselected option
+    QTest::addColumn<QString>("rating");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<double>("l2");
+    QTest::addColumn<double>("family");
+
+    QTest::newRow("Morgan gives Duron 1600+")
+        << 0 << "Option1"
+        << "1600+"
+        << "AMD Duron 1600+, 64KB L2, 266MHz bus, Socket A interface" << 64.0 << 2.0;
+    QTest::newRow("Barton gives AthlonXP 2200+")
+        << 0 << "Option3"
+        << "2200+"
+        << "AMD AthlonXP 2200+, 512KB L2, 266MHz bus, Socket A interface" << 512.0 << 0.0;
+    QTest::newRow("AMD64 gives Athlon64 2900+ on Socket 754")
+        << 0 << "Option5"
+        << "2900+"
+        << "AMD Athlon64 2900+, 1024KB L2, 266MHz bus, Socket 754 interface" << 1024.0 << 1.0;
+    QTest::newRow("OK on preselected Morgan rewrites 64KB and Duron")
+        << 1 << ""
+        << "1600+"
+        << "AMD Duron 1600+, 64KB L2, 266MHz bus, Socket A interface" << 64.0 << 2.0;
+}
+
+void CpuTypeWindowTest::okWritesSelectedCorePreset()
+{
+    QFETCH(int, cputype);
+    QFETCH(QString, choose);
+    QFETCH(QString, rating);
+    QFETCH(QString, summary);
+    QFETCH(double, l2);
+    QFETCH(double, family);
+
+    int ends = 0;
+    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
+    app.start();
+    CpuSettings &settings = app.mainWindow()->settings;
+    // Only the core type, as a compact window writes it: cache and family stay as they were.
+    if (cputype != 0)
+        settings.cputype = CoreType(cputype);
+    const NumberFormat format = NumberFormat::point();
+
+    bool acted = false;
+    whenModal(QStringLiteral("Form2"), [&](QWidget *chooser) {
+        // Wait for the preselection, or it would overrule the click.
+        QTRY_VERIFY(!chooser->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+        if (!choose.isEmpty()) {
+            clickButton(chooser, choose.toLatin1().constData());
+            QVERIFY(option(chooser, choose)->isChecked());
+        }
+        // Nothing is written before OK.
+        QCOMPARE(mainText(app, "Label3"), QStringLiteral("2000+"));
+        QVERIFY(settings.l2.equals(256, format));
+        acted = true;
+        clickButton(chooser, "Command1");
+    });
+    clickButton(app.mainWindow(), "Command1");
+    QVERIFY(acted);
+
+    QCOMPARE(mainText(app, "Label3"), rating);
+    QCOMPARE(mainText(app, "Label4"), QStringLiteral("1662MHz"));
+    QCOMPARE(mainText(app, "Label5"), summary);
+    QVERIFY(settings.l2.equals(l2, format));
+    QVERIFY(settings.amd64.isNumber());
+    QVERIFY(settings.amd64.equals(family, format));
+    // The dials are none of the chooser's business.
+    QVERIFY(settings.cpufsb.equals(133, format));
+    QVERIFY(settings.multi.equals(12.5, format));
+    QCOMPARE(mainText(app, "Label1"), QStringLiteral("133MHz"));
+    QCOMPARE(mainText(app, "Label2"), QStringLiteral("12.5x"));
+    QVERIFY(!app.mainWindow()->findChild<QDialog *>(QStringLiteral("Form2")));
+}
+
+void CpuTypeWindowTest::escapeLeavesChooserOpen()
+{
+    int ends = 0;
+    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
+    app.start();
+
+    bool acted = false;
+    whenModal(QStringLiteral("Form2"), [&](QWidget *chooser) {
+        QTRY_VERIFY(option(chooser, QStringLiteral("Option2"))->isChecked());
+        QTest::keyClick(chooser->focusWidget(), Qt::Key_Escape);
+        QTest::qWait(50);
+        QVERIFY(chooser->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), chooser);
+        acted = true;
+        clickButton(chooser, "Command1");
+    });
+    clickButton(app.mainWindow(), "Command1");
+    QVERIFY(acted);
+    QCOMPARE(mainText(app, "Label3"), QStringLiteral("2000+"));
+}
+
+QTEST_MAIN(CpuTypeWindowTest)
 #include "tst_cputypewindow.moc"
