@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
+
 // Form6, the secret window behind the about window's contact line.
 class SecretWindow : public QDialog
 {
@@ -12,4 +15,14 @@ public:
 
 signals:
     void endRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void Command1_Click() { emit endRequested(); }
+
+    QLabel *Picture1 = nullptr;      // cartoon
+    QLabel *Label1 = nullptr;        // the joke
+    QPushButton *Command1 = nullptr; // "Au Revouir": ends the program
 };
