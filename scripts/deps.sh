@@ -1,10 +1,9 @@
 # Sourced by run.sh and test.sh: installs the Debian packages that are missing.
 # Usage: korvalo_ensure_packages pkg...
 
-korvalo_build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins
-    fonts-liberation)
+korvalo_build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-liberation)
 korvalo_test_packages=(xvfb xauth x11-utils xdotool libx11-dev desktop-file-utils appstream
-    lintian dpkg-dev file clang libclang-rt-14-dev)
+    lintian dpkg-dev file clang libclang-rt-14-dev weston qt6-wayland)
 
 korvalo_ensure_packages() {
     local missing=()
