@@ -65,6 +65,10 @@ AboutWindow::AboutWindow(QWidget *owner)
 
     connect(Command1, &QAbstractButton::clicked, this, &AboutWindow::Command1_Click);
     connect(Label5, &ClickLabel::clicked, this, &AboutWindow::Label5_click);
+
+    // Top to bottom, but the window opens on OK, so Enter still just puts it away.
+    setTabOrder(Label5, Command1);
+    Command1->setFocus();
 }
 
 void AboutWindow::Label5_click()

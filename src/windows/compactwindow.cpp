@@ -3,6 +3,7 @@
 #include "windows/keypresslineedit.h"
 #include "windows/skinstyle.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -58,6 +59,15 @@ QStringList multiplierItems(QChar separator)
     return items;
 }
 
+// A top-level plain widget reads as a bare filler to assistive technology; this one is a
+// window titled "Korvalo Mini".
+QAccessibleInterface *compactWindowAccessible(const QString &key, QObject *object)
+{
+    if (key == QLatin1String("CompactWindow") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 CompactWindow::CompactWindow(RatingSession session, bool commaWindow)
@@ -65,6 +75,11 @@ CompactWindow::CompactWindow(RatingSession session, bool commaWindow)
               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_session(std::move(session)), m_commaWindow(commaWindow)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(&compactWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setObjectName(commaWindow ? QStringLiteral("formminieur") : QStringLiteral("formmini"));
     setWindowTitle(QStringLiteral("Korvalo Mini"));
     setFont(Skin::standardFont());
@@ -110,6 +125,11 @@ void CompactWindow::buildControls()
     connect(Text3, &KeyPressLineEdit::KeyPress, this, &CompactWindow::Text3_KeyPress);
     connect(Text3, &QLineEdit::textChanged, this, &CompactWindow::Text3_Change);
     connect(Command1, &QPushButton::clicked, this, &CompactWindow::Command1_Click);
+
+    // The captions name their controls for assistive technology too.
+    Label1->setBuddy(Combo1);
+    Label7->setBuddy(Text3);
+    cpumulti->setBuddy(Combo2);
 
     setTabOrder(Command1, Text3);
     setTabOrder(Text3, Combo2);

@@ -6,9 +6,9 @@
 #include "windows/picturebutton.h"
 #include "windows/skinstyle.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QIcon>
 #include <QLabel>
 #include <QUrl>
 
@@ -34,14 +34,28 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
+// A top-level plain widget reads as a bare filler to assistive technology; this one is the
+// program's window, titled "Korvalo".
+QAccessibleInterface *mainWindowAccessible(const QString &key, QObject *object)
+{
+    if (key == QLatin1String("MainWindow") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 MainWindow::MainWindow(const NumberFormat &format, QWidget *parent)
     : QWidget(parent), m_format(format)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(&mainWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Korvalo"));
-    setWindowIcon(QIcon(Skin::artPath(QStringLiteral("korvalo"))));
+    // The icon is the application's (main.cpp): a copy of its own would be drawn again.
     setFont(Skin::standardFont());
     m_frame = new SkinFrame(this, Skin::size(10290, 7275), QStringLiteral("main-skin"));
     buildControls();
@@ -130,6 +144,7 @@ void MainWindow::buildControls()
     Label6->setFont(narrow18);
     Label6->setAlignment(Qt::AlignCenter);
     setTextColour(Label6, QColor(255, 128, 0));
+    Label6->setAccessibleDescription(tr("Ends the program"));
 
     Label9 = new ClickLabel(QStringLiteral("MINI"), this);
     Label9->setObjectName(QStringLiteral("Label9"));
@@ -137,6 +152,7 @@ void MainWindow::buildControls()
     Label9->setFont(narrow18);
     Label9->setAlignment(Qt::AlignCenter);
     setTextColour(Label9, QColor(255, 0, 0));
+    Label9->setAccessibleDescription(tr("Opens the compact calculator"));
 
     connect(knob1, &RotaryDial::PositionChanged, this, &MainWindow::knob1_PositionChanged);
     connect(knob2, &RotaryDial::PositionChanged, this, &MainWindow::knob2_PositionChanged);
@@ -164,11 +180,12 @@ void MainWindow::buildControls()
         Label7, [this](const SkinMouse &m) { Label7_MouseDown(m); },
         [this](const SkinMouse &m) { label7_MouseMove(m); });
 
-    setTabOrder(knob1, knob2);
-    setTabOrder(knob2, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command3);
-    setTabOrder(Command3, Command4);
+    // Left to right as the window reads: the FSB dial, the buttons between the dials, the
+    // multiplier dial, then the corner labels and the partner logo.
+    const QList<QWidget *> tabOrder{knob1, Command1, Command2, Command3, Command4,
+                                    knob2, Label9,   Label6,   Picture1};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
     updateDialDescriptions();
 }
 
@@ -243,7 +260,10 @@ void MainWindow::picture1_MouseDown(Qt::MouseButton)
 
 void MainWindow::updateDialDescriptions()
 {
-    knob1->setAccessibleDescription(Label1->text());
+    // What the dial is set to, as a screen reader should say it: "133 MHz", "12.5x". The FSB
+    // text keeps its design text until the dial first turns, so this reads the position.
+    const int fsb = FsbForPosition(qBound(FsbMinPosition, knob1->position(), FsbMaxPosition));
+    knob1->setAccessibleDescription(tr("%1 MHz").arg(fsb));
     knob2->setAccessibleDescription(Label2->text());
 }
 

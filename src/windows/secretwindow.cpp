@@ -24,6 +24,7 @@ SecretWindow::SecretWindow(QWidget *owner) : QDialog(owner)
     Picture1->setAlignment(Qt::AlignCenter);
     const QSize cartoonSize(171, 127);
     Picture1->setPixmap(Skin::art(QStringLiteral("cartoon"), cartoonSize, devicePixelRatioF()));
+    Picture1->setAccessibleName(tr("Cartoon"));
 
     Label1 = new QLabel(QStringLiteral("sacre bleu! l'ordinatier programme, cest merde!!!"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -34,6 +35,9 @@ SecretWindow::SecretWindow(QWidget *owner) : QDialog(owner)
     Command1 = new QPushButton(QStringLiteral("Au Revouir"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(Skin::rect(600, 2400, 3615, 615));
+    // Ending the program is never the default: an Enter still held from dismissing the
+    // message box would otherwise press it by auto-repeat. Space presses it.
+    Command1->setAutoDefault(false);
 
     connect(Command1, &QPushButton::clicked, this, &SecretWindow::Command1_Click);
 }

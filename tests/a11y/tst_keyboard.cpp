@@ -1,0 +1,551 @@
+#include "app/korvaloapp.h"
+#include "dials/rotarydial.h"
+#include "windows/clicklabel.h"
+#include "windows/compactwindow.h"
+#include "windows/mainwindow.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The real application object, ending into a counter instead of the process.
+struct Fixture
+{
+    int ends = 0;
+    std::unique_ptr<KorvaloApp> app;
+
+    explicit Fixture(const NumberFormat &format = NumberFormat::point())
+    {
+        app = std::make_unique<KorvaloApp>(QString(), format, [this] { ++ends; });
+        app->start();
+        QApplication::setActiveWindow(main());
+    }
+    MainWindow *main() const { return app->mainWindow(); }
+    template <typename T = QWidget> T *child(const QString &name) const
+    {
+        auto *found = main()->findChild<T *>(name);
+        Q_ASSERT(found);
+        return found;
+    }
+};
+
+// Runs `act` on the modal window called `name` from inside its own loop, once it is up. Set it
+// going before the key that opens the window, since that key may block until the window goes.
+// Gives up after a few seconds and hides whatever is modal, so a fault fails instead of hangs.
+std::unique_ptr<QTimer> whenModal(const QString &name, std::function<void(QWidget *)> act)
+{
+    auto poll = std::make_unique<QTimer>();
+    QTimer *timer = poll.get();
+    const QDeadlineTimer deadline(5000);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, deadline, act] {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && modal->objectName() == name) {
+            timer->stop();
+            act(modal);
+            if (modal && modal->isVisible())
+                modal->hide(); // a failed check must not leave its opener blocked
+        } else if (deadline.hasExpired()) {
+            timer->stop();
+            if (QWidget *stuck = QApplication::activeModalWidget())
+                stuck->hide();
+        }
+    });
+    timer->start(10);
+    return poll;
+}
+
+QString focusName(QWidget *window)
+{
+    QWidget *focus = window->focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+QString accessibleText(QObject *object, QAccessible::Text which)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(which) : QString();
+}
+
+// Walks the Tab chain from the focus the window opened with, once round. At every stop the
+// control must have a name for a screen reader, and Escape must leave the window up.
+QStringList walkTabChain(QWidget *window, int stops)
+{
+    QStringList seen{focusName(window)};
+    for (int i = 0; i < stops; ++i) {
+        QWidget *focus = window->focusWidget();
+        if (!focus)
+            break;
+        const QString name = accessibleText(focus, QAccessible::Name);
+        if (name.isEmpty())
+            qWarning("%s has no accessible name", qPrintable(focus->objectName()));
+        QTest::keyClick(focus, Qt::Key_Escape);
+        if (!window->isVisible() || name.isEmpty())
+            break;
+        QTest::keyClick(focus, Qt::Key_Tab);
+        seen.append(focusName(window));
+    }
+    return seen;
+}
+
+enum class Activation { Space, Enter, PressAction };
+
+void activate(QWidget *control, Activation how)
+{
+    switch (how) {
+    case Activation::Space:
+        QTest::keyClick(control, Qt::Key_Space);
+        break;
+    case Activation::Enter:
+        QTest::keyClick(control, Qt::Key_Return);
+        break;
+    case Activation::PressAction: {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(iface && iface->actionInterface());
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    }
+    }
+}
+
+} // namespace
+
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void tabOrder_data();
+    void tabOrder();
+    void arrowsWalkTheOptions_data();
+    void arrowsWalkTheOptions();
+    void mainWindowControlsAct_data();
+    void mainWindowControlsAct();
+    void contactLineLeadsToSecretWindow();
+    void dialDescriptionsFollowTheDials_data();
+    void dialDescriptionsFollowTheDials();
+    void labelsReadAsTheyShow_data();
+    void labelsReadAsTheyShow();
+
+private:
+    UrlRecorder m_urls;
+    const QString m_scheme = QUrl(QStringLiteral(KORVALO_PARTNER_URL)).scheme();
+};
+
+void KeyboardTest::initTestCase()
+{
+    // No test may start a real browser.
+    QDesktopServices::setUrlHandler(m_scheme, &m_urls, "open");
+}
+
+void KeyboardTest::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(m_scheme);
+}
+
+void KeyboardTest::tabOrder_data()
+{
+    // `opener`: the main window's control that Space opens the window with; none for the main
+    // window itself. `order`: the focus at opening, then after each Tab, back round to it.
+    // `closer`: the control that Space takes the window away with.
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("closer");
+
+    QTest::newRow("main window: FSB dial, picture buttons, multiplier dial, labels, logo")
+        << QString() << "Form1"
+        << QStringList{"knob1", "Command1", "Command2", "Command3", "Command4",
+                       "knob2", "Label9",   "Label6",   "Picture1", "knob1"}
+        << QString();
+    // An option group is one stop, on its current option; the arrows walk inside it.
+    QTest::newRow("CPU type chooser: the preselected option, then OK")
+        << "Command1"
+        << "Form2" << QStringList{"Option2", "Command1", "Option2"} << "Command1";
+    QTest::newRow("stock chart: opens on OK, then the options")
+        << "Command2"
+        << "Form3" << QStringList{"Command1", "Option3", "Command1"} << "Command1";
+    QTest::newRow("decoder: the three code lines, then OK")
+        << "Command3"
+        << "Form4" << QStringList{"Text1", "Text2", "Text3", "Command1", "Text1"} << "Command1";
+    QTest::newRow("about: opens on OK, then the contact line")
+        << "Command4"
+        << "Form5" << QStringList{"Command1", "Label5", "Command1"} << "Command1";
+    QTest::newRow("compact window: BACK, FSB box, multiplier list, core list")
+        << "Label9"
+        << "formmini" << QStringList{"Command1", "Text3", "Combo2", "Combo1", "Command1"}
+        << "Command1";
+}
+
+void KeyboardTest::tabOrder()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QStringList, order);
+    QFETCH(QString, closer);
+    Fixture f;
+
+    QStringList seen;
+    bool closedByKey = false;
+    const auto walk = [&](QWidget *w) {
+        // The chooser moves the focus to the current core type shortly after it opens.
+        if (auto *preselect = w->findChild<QTimer *>(QStringLiteral("Timer1"));
+            preselect && window == u"Form2")
+            QTRY_VERIFY(!preselect->isActive());
+        QTRY_VERIFY(w->focusWidget());
+        seen = walkTabChain(w, int(order.size()) - 1);
+        if (closer.isEmpty())
+            return;
+        auto *close = w->findChild<QWidget *>(closer);
+        QVERIFY(close);
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Space);
+        QTRY_VERIFY(!w->isVisible());
+        closedByKey = true;
+    };
+
+    if (opener.isEmpty()) {
+        walk(f.main());
+    } else if (window == u"formmini") {
+        activate(f.child(opener), Activation::Space);
+        CompactWindow *compact = f.app->compactWindow();
+        QVERIFY(compact);
+        QVERIFY(!f.main()->isVisible());
+        QApplication::setActiveWindow(compact);
+        walk(compact);
+        QTRY_VERIFY(f.main()->isVisible());
+    } else {
+        const auto poll = whenModal(window, walk);
+        // Space acts on its release, from inside which the modal window runs.
+        activate(f.child(opener), Activation::Space);
+        QTRY_VERIFY(closedByKey || !poll->isActive());
+    }
+
+    QCOMPARE(seen, order);
+    QCOMPARE(closedByKey, !closer.isEmpty());
+    QCOMPARE(f.ends, 0);
+}
+
+void KeyboardTest::arrowsWalkTheOptions_data()
+{
+    // From the option `start`, each key in turn; `visited`: the focus after each key;
+    // `checked`: the option chosen at the end, none when empty.
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("visited");
+    QTest::addColumn<QString>("checked");
+
+    const QList<int> down3(3, Qt::Key_Down);
+    QTest::newRow("chooser: Down walks Morgan to AMD64, selecting as it goes")
+        << "Command1"
+        << "Form2"
+        << "Option1" << down3 << QStringList{"Option2", "Option3", "Option5"} << "Option5";
+    QTest::newRow("chooser: Up walks back to Morgan")
+        << "Command1"
+        << "Form2"
+        << "Option5" << QList<int>(3, Qt::Key_Up) << QStringList{"Option3", "Option2", "Option1"}
+        << "Option1";
+    QTest::newRow("stock chart: Down only moves the focus, nothing is chosen")
+        << "Command2"
+        << "Form3"
+        << "Option3" << down3 << QStringList{"Option4", "Option5", "Option6"} << "";
+    QTest::newRow("stock chart: Space chooses, then Down chooses down the first column")
+        << "Command2"
+        << "Form3"
+        << "Option3" << (QList<int>{Qt::Key_Space} << QList<int>(8, Qt::Key_Down))
+        << QStringList{"Option3",  "Option4", "Option5",  "Option6", "Option7",
+                       "Option15", "Option2", "Option16", "Option1"}
+        << "Option1";
+    QTest::newRow("stock chart: Right crosses the four columns")
+        << "Command2"
+        << "Form3"
+        << "Option3" << QList<int>(3, Qt::Key_Right)
+        << QStringList{"Option9", "Option13", "Option18"} << "";
+}
+
+void KeyboardTest::arrowsWalkTheOptions()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, start);
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, visited);
+    QFETCH(QString, checked);
+    Fixture f;
+
+    QStringList seen;
+    QString chosen;
+    bool acted = false;
+    const auto poll = whenModal(window, [&](QWidget *w) {
+        if (auto *preselect = w->findChild<QTimer *>(QStringLiteral("Timer1"));
+            preselect && window == u"Form2")
+            QTRY_VERIFY(!preselect->isActive());
+        auto *first = w->findChild<QRadioButton *>(start);
+        QVERIFY(first);
+        first->setFocus();
+        // The chooser selects on focus; the chart must start from no choice at all.
+        if (window == u"Form3")
+            QVERIFY(!first->isChecked());
+        for (int key : keys) {
+            QTest::keyClick(w->focusWidget(), Qt::Key(key));
+            seen.append(focusName(w));
+        }
+        for (QRadioButton *option : w->findChildren<QRadioButton *>()) {
+            if (option->isChecked())
+                chosen = option->objectName();
+        }
+        acted = true;
+        auto *ok = w->findChild<QWidget *>(QStringLiteral("Command1"));
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Space);
+        QTRY_VERIFY(!w->isVisible());
+    });
+    activate(f.child(opener), Activation::Space);
+    QTRY_VERIFY(acted || !poll->isActive());
+
+    QVERIFY(acted);
+    QCOMPARE(seen, visited);
+    QCOMPARE(chosen, checked);
+    QCOMPARE(f.ends, 0);
+}
+
+void KeyboardTest::mainWindowControlsAct_data()
+{
+    // `opens`: the window that comes up; `ends`: how often the program ends; `urls`: how
+    // often the partner site opens.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Activation>("how");
+    QTest::addColumn<QString>("opens");
+    QTest::addColumn<int>("ends");
+    QTest::addColumn<int>("urls");
+
+    QTest::newRow("Space on CPU TYPE opens the chooser")
+        << "Command1" << Activation::Space << "Form2" << 0 << 0;
+    QTest::newRow("Enter on STOCK CHART opens the chart")
+        << "Command2" << Activation::Enter << "Form3" << 0 << 0;
+    QTest::newRow("Enter on STEPPING DECODER opens the decoder")
+        << "Command3" << Activation::Enter << "Form4" << 0 << 0;
+    QTest::newRow("Space on ABOUT opens the about window")
+        << "Command4" << Activation::Space << "Form5" << 0 << 0;
+    QTest::newRow("Enter on MINI opens the compact window")
+        << "Label9" << Activation::Enter << "formmini" << 0 << 0;
+    QTest::newRow("press action on MINI opens the compact window")
+        << "Label9" << Activation::PressAction << "formmini" << 0 << 0;
+    QTest::newRow("Enter on QUIT ends") << "Label6" << Activation::Enter << "" << 1 << 0;
+    QTest::newRow("Space on QUIT ends") << "Label6" << Activation::Space << "" << 1 << 0;
+    QTest::newRow("press action on QUIT ends")
+        << "Label6" << Activation::PressAction << "" << 1 << 0;
+    QTest::newRow("Enter on the partner logo opens the site once")
+        << "Picture1" << Activation::Enter << "" << 0 << 1;
+    QTest::newRow("Space on the partner logo opens the site once")
+        << "Picture1" << Activation::Space << "" << 0 << 1;
+}
+
+void KeyboardTest::mainWindowControlsAct()
+{
+    QFETCH(QString, control);
+    QFETCH(Activation, how);
+    QFETCH(QString, opens);
+    QFETCH(int, ends);
+    QFETCH(int, urls);
+    Fixture f;
+    m_urls.opened.clear();
+
+    QString opened;
+    std::unique_ptr<QTimer> poll;
+    if (!opens.isEmpty() && opens != u"formmini") {
+        poll = whenModal(opens, [&](QWidget *w) {
+            opened = w->objectName();
+            w->hide(); // back to the main window, whatever the window's own way out
+        });
+    }
+    QWidget *target = f.child(control);
+    target->setFocus();
+    activate(target, how);
+    if (opens == u"formmini") {
+        QTRY_VERIFY(f.app->compactWindow());
+        opened = f.app->compactWindow()->objectName();
+    } else if (!opens.isEmpty()) {
+        QTRY_COMPARE(opened, opens);
+    } else {
+        // Whatever the press does happens within a turn of the event loop.
+        QTRY_COMPARE(f.ends, ends);
+        QTest::qWait(20);
+    }
+
+    QCOMPARE(opened, opens);
+    QCOMPARE(f.ends, ends);
+    QCOMPARE(m_urls.opened.size(), urls);
+}
+
+void KeyboardTest::contactLineLeadsToSecretWindow()
+{
+    Fixture f;
+    QString secretFocus;
+    bool escapeKeptItOpen = false;
+    bool enterKeptItOpen = false;
+    // Enter on the contact line, Enter on the message's OK, and the secret window is up with
+    // its one button in focus; Escape does not take it away.
+    const auto onSecret = whenModal(QStringLiteral("Form6"), [&](QWidget *secret) {
+        QTRY_VERIFY(secret->focusWidget());
+        secretFocus = focusName(secret);
+        QTest::keyClick(secret->focusWidget(), Qt::Key_Escape);
+        escapeKeptItOpen = secret->isVisible();
+        // An Enter held on from the message box repeats into this window: it must not end.
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                       true);
+        QApplication::sendEvent(secret->focusWidget(), &held);
+        QTest::keyClick(secret->focusWidget(), Qt::Key_Return);
+        enterKeptItOpen = secret->isVisible() && f.ends == 0;
+        secret->close();
+    });
+    const auto onMessage = std::make_unique<QTimer>();
+    connect(onMessage.get(), &QTimer::timeout, onMessage.get(), [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            onMessage->stop();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    onMessage->start(10);
+    const auto onAbout = whenModal(QStringLiteral("Form5"), [&](QWidget *about) {
+        auto *contact = about->findChild<ClickLabel *>(QStringLiteral("Label5"));
+        QVERIFY(contact);
+        contact->setFocus();
+        QTest::keyClick(contact, Qt::Key_Return);
+        QVERIFY(about->isVisible());
+        about->hide();
+    });
+    activate(f.child(QStringLiteral("Command4")), Activation::Space);
+
+    QCOMPARE(secretFocus, QStringLiteral("Command1"));
+    QVERIFY(escapeKeptItOpen);
+    QVERIFY(enterKeptItOpen);
+    QCOMPARE(f.ends, 0);
+}
+
+void KeyboardTest::dialDescriptionsFollowTheDials_data()
+{
+    QTest::addColumn<NumberFormat>("format");
+    QTest::addColumn<QString>("dial");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("setPosition"); // -1: none
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("position");
+
+    const NumberFormat point = NumberFormat::point();
+    const QList<int> none;
+    QTest::newRow("FSB at start, before any turn")
+        << point << "knob1" << none << -1 << "133 MHz" << 67;
+    QTest::newRow("FSB nine PageUp and three Up to 160")
+        << point << "knob1"
+        << (QList<int>(9, Qt::Key_PageUp) << Qt::Key_Up << Qt::Key_Up << Qt::Key_Up) << -1
+        << "200 MHz" << 160;
+    QTest::newRow("FSB written to 160 by the program")
+        << point << "knob1" << none << 160 << "200 MHz" << 160;
+    QTest::newRow("FSB Home is clamped to 100 MHz")
+        << point << "knob1" << QList<int>{Qt::Key_Home} << -1 << "100 MHz" << 20;
+    QTest::newRow("multiplier at start") << point << "knob2" << none << -1 << "12.5x" << 145;
+    QTest::newRow("multiplier at start, comma locale")
+        << NumberFormat::comma() << "knob2" << none << -1 << "12,5x" << 145;
+    QTest::newRow("multiplier five Up to 13x")
+        << point << "knob2" << QList<int>(5, Qt::Key_Up) << -1 << "13x" << 150;
+    QTest::newRow("multiplier End is 24x")
+        << point << "knob2" << QList<int>{Qt::Key_End} << -1 << "24x" << 360;
+}
+
+void KeyboardTest::dialDescriptionsFollowTheDials()
+{
+    QFETCH(NumberFormat, format);
+    QFETCH(QString, dial);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, setPosition);
+    QFETCH(QString, description);
+    QFETCH(int, position);
+    Fixture f(format);
+
+    auto *knob = f.child<RotaryDial>(dial);
+    knob->setFocus();
+    for (int key : keys)
+        QTest::keyClick(knob, Qt::Key(key));
+    if (setPosition >= 0)
+        knob->setPosition(qint16(setPosition));
+
+    QCOMPARE(int(knob->position()), position);
+    QCOMPARE(accessibleText(knob, QAccessible::Description), description);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(knob);
+    QVERIFY(iface && iface->valueInterface());
+    QCOMPARE(iface->valueInterface()->currentValue().toInt(), position);
+    QVERIFY(!accessibleText(knob, QAccessible::Name).isEmpty());
+}
+
+void KeyboardTest::labelsReadAsTheyShow_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("afterTurn"); // after the multiplier dial is set to 13x
+
+    QTest::newRow("rating") << "Label3"
+                            << "2000+"
+                            << "2100+";
+    QTest::newRow("clock") << "Label4"
+                           << "1662MHz"
+                           << "1729MHz";
+    QTest::newRow("summary") << "Label5"
+                             << "AMD AthlonXP 2000+, 256KB L2, 266MHz bus, Socket A interface"
+                             << "AMD AthlonXP 2100+, 256KB L2, 266MHz bus, Socket A interface";
+    QTest::newRow("multiplier text") << "Label2"
+                                     << "12.5x"
+                                     << "13x";
+}
+
+void KeyboardTest::labelsReadAsTheyShow()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, start);
+    QFETCH(QString, afterTurn);
+    Fixture f;
+    auto *shown = f.child<QLabel>(label);
+
+    QCOMPARE(shown->text(), start);
+    QCOMPARE(accessibleText(shown, QAccessible::Name), start);
+    // Through the dial's value, as assistive technology turns it.
+    QAccessibleInterface *dial =
+        QAccessible::queryAccessibleInterface(f.child(QStringLiteral("knob2")));
+    QVERIFY(dial && dial->valueInterface());
+    dial->valueInterface()->setCurrentValue(150);
+    QCOMPARE(shown->text(), afterTurn);
+    QCOMPARE(accessibleText(shown, QAccessible::Name), afterTurn);
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
