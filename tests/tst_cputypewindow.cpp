@@ -1,3 +1,4 @@
+#include "support/windowtest.h"
 #include "app/korvaloapp.h"
 #include "windows/mainwindow.h"
 
@@ -14,29 +15,6 @@
 #include <memory>
 
 namespace {
-
-// Acts on the modal window called `name` from inside its own event loop, once it is up. A
-// window the action leaves open (a failed check) is closed, so its opener returns.
-void whenModal(const QString &name, std::function<void(QWidget *)> act)
-{
-    auto *poll = new QTimer(QCoreApplication::instance());
-    poll->setInterval(5);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, name, act, tries] {
-        QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (!modal || modal->objectName() != name) {
-            if (++*tries > 1000)
-                poll->deleteLater();
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        act(modal);
-        if (auto *dialog = qobject_cast<QDialog *>(modal.data()); dialog && dialog->isVisible())
-            dialog->done(QDialog::Rejected);
-    });
-    poll->start();
-}
 
 QString mainText(KorvaloApp &app, const char *label)
 {
@@ -99,7 +77,7 @@ void CpuTypeWindowTest::preselectsCurrentCoreType()
         app.mainWindow()->settings.cputype = CoreType(cputype);
 
     bool acted = false;
-    whenModal(QStringLiteral("Form2"), [&](QWidget *chooser) {
+    const auto onWindow = whenModal(QStringLiteral("Form2"), [&](QWidget *chooser) {
         QRadioButton *expected = option(chooser, expectedOption);
         QVERIFY(expected);
         QTRY_VERIFY(expected->isChecked());
@@ -163,7 +141,7 @@ void CpuTypeWindowTest::okWritesSelectedCorePreset()
     const NumberFormat format = NumberFormat::point();
 
     bool acted = false;
-    whenModal(QStringLiteral("Form2"), [&](QWidget *chooser) {
+    const auto onWindow = whenModal(QStringLiteral("Form2"), [&](QWidget *chooser) {
         // Wait for the preselection, or it would overrule the click.
         QTRY_VERIFY(!chooser->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
         if (!choose.isEmpty()) {
@@ -200,7 +178,7 @@ void CpuTypeWindowTest::escapeLeavesChooserOpen()
     app.start();
 
     bool acted = false;
-    whenModal(QStringLiteral("Form2"), [&](QWidget *chooser) {
+    const auto onWindow = whenModal(QStringLiteral("Form2"), [&](QWidget *chooser) {
         QTRY_VERIFY(option(chooser, QStringLiteral("Option2"))->isChecked());
         QTest::keyClick(chooser->focusWidget(), Qt::Key_Escape);
         QTest::qWait(50);

@@ -1,3 +1,4 @@
+#include "support/windowtest.h"
 #include "app/korvaloapp.h"
 #include "windows/decoderwindow.h"
 #include "windows/mainwindow.h"
@@ -77,29 +78,6 @@ bool waitForTick(const QWidget *window)
 {
     QSignalSpy ticks(window->findChild<QTimer *>(QStringLiteral("Timer1")), &QTimer::timeout);
     return ticks.wait(2000);
-}
-
-// Runs `act` on the modal window of type W as soon as it is up. Schedule it before the click
-// that opens the window, since that click blocks until the window goes. Gives up after a few
-// seconds and hides whatever is modal, so a fault fails the test instead of hanging it.
-template <typename W> std::unique_ptr<QTimer> whenModal(std::function<void(W *)> act)
-{
-    auto poll = std::make_unique<QTimer>();
-    QTimer *timer = poll.get();
-    const QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, deadline, act] {
-        auto *window = qobject_cast<W *>(QApplication::activeModalWidget());
-        if (window && window->isVisible()) {
-            timer->stop();
-            act(window);
-        } else if (deadline.hasExpired()) {
-            timer->stop();
-            if (QWidget *stuck = QApplication::activeModalWidget())
-                stuck->hide();
-        }
-    });
-    timer->start(10);
-    return poll;
 }
 
 // Opens the decoder from the main window and runs `whileOpen` inside its modal loop; the OK

@@ -1,3 +1,4 @@
+#include "support/windowtest.h"
 #include "app/korvaloapp.h"
 #include "dials/rotarydial.h"
 #include "windows/mainwindow.h"
@@ -16,29 +17,6 @@
 #include <memory>
 
 namespace {
-
-// Acts on the modal window called `name` from inside its own event loop, once it is up. A
-// window the action leaves open (a failed check) is closed, so its opener returns.
-void whenModal(const QString &name, std::function<void(QWidget *)> act)
-{
-    auto *poll = new QTimer(QCoreApplication::instance());
-    poll->setInterval(5);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, name, act, tries] {
-        QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (!modal || modal->objectName() != name) {
-            if (++*tries > 1000)
-                poll->deleteLater();
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        act(modal);
-        if (auto *dialog = qobject_cast<QDialog *>(modal.data()); dialog && dialog->isVisible())
-            dialog->done(QDialog::Rejected);
-    });
-    poll->start();
-}
 
 QString labelText(QWidget *window, const char *name)
 {
@@ -89,7 +67,7 @@ void StockChartWindowTest::opensComparingWithShownRating()
     app.start();
 
     bool acted = false;
-    whenModal(QStringLiteral("Form3"), [&](QWidget *chart) {
+    const auto onWindow = whenModal(QStringLiteral("Form3"), [&](QWidget *chart) {
         QCOMPARE(checkedOptions(chart), 0);
         // The first tick is at most 100 ms after opening.
         QTRY_COMPARE_WITH_TIMEOUT(labelText(chart, "Label8"),
@@ -170,7 +148,7 @@ void StockChartWindowTest::okTurnsDialsToChosenModel()
     app.start();
 
     bool acted = false;
-    whenModal(QStringLiteral("Form3"), [&](QWidget *chart) {
+    const auto onWindow = whenModal(QStringLiteral("Form3"), [&](QWidget *chart) {
         auto *option = chart->findChild<QRadioButton *>(choose);
         QVERIFY(option);
         if (byKeyboard) {
@@ -205,7 +183,7 @@ void StockChartWindowTest::choiceAloneLeavesMainWindowAsItWas()
     const NumberFormat format = NumberFormat::point();
 
     bool acted = false;
-    whenModal(QStringLiteral("Form3"), [&](QWidget *chart) {
+    const auto onWindow = whenModal(QStringLiteral("Form3"), [&](QWidget *chart) {
         // 3800 against the 2000+ shown, then 1700 against the same 2000+.
         clickButton(chart, QStringLiteral("Option19"));
         QTRY_COMPARE(labelText(chart, "Label7"), QStringLiteral("90%"));
@@ -242,7 +220,8 @@ void StockChartWindowTest::badRatingIsReportedBeforeChartShows()
 
     bool reported = false;
     bool acted = false;
-    whenModal(QStringLiteral("KorvaloMessage"), [&](QWidget *modal) {
+    std::unique_ptr<QTimer> onChart;
+    const auto onMessage = whenModal(QStringLiteral("KorvaloMessage"), [&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
         QVERIFY(box->text().startsWith(BadRatingPrefix));
@@ -253,7 +232,7 @@ void StockChartWindowTest::badRatingIsReportedBeforeChartShows()
         QCOMPARE(main->ratingText(), QStringLiteral("BAD+"));
         reported = true;
 
-        whenModal(QStringLiteral("Form3"), [&](QWidget *shown) {
+        onChart = whenModal(QStringLiteral("Form3"), [&](QWidget *shown) {
             // A few ticks go by; with BAD+ shown they leave the first texts alone.
             QTest::qWait(350);
             QCOMPARE(labelText(shown, "Label7"), QStringLiteral("0%"));

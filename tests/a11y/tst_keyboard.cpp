@@ -1,3 +1,4 @@
+#include "support/windowtest.h"
 #include "app/korvaloapp.h"
 #include "dials/rotarydial.h"
 #include "windows/clicklabel.h"
@@ -44,31 +45,6 @@ struct Fixture
         return found;
     }
 };
-
-// Runs `act` on the modal window called `name` from inside its own loop, once it is up. Set it
-// going before the key that opens the window, since that key may block until the window goes.
-// Gives up after a few seconds and hides whatever is modal, so a fault fails instead of hangs.
-std::unique_ptr<QTimer> whenModal(const QString &name, std::function<void(QWidget *)> act)
-{
-    auto poll = std::make_unique<QTimer>();
-    QTimer *timer = poll.get();
-    const QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, deadline, act] {
-        QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && modal->objectName() == name) {
-            timer->stop();
-            act(modal);
-            if (modal && modal->isVisible())
-                modal->hide(); // a failed check must not leave its opener blocked
-        } else if (deadline.hasExpired()) {
-            timer->stop();
-            if (QWidget *stuck = QApplication::activeModalWidget())
-                stuck->hide();
-        }
-    });
-    timer->start(10);
-    return poll;
-}
 
 QString focusName(QWidget *window)
 {
