@@ -55,7 +55,7 @@ MainWindow::MainWindow(const NumberFormat &format, QWidget *parent)
     Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Korvalo"));
-    // The icon is the application's (main.cpp): a copy of its own would be drawn again.
+    // Its icon is the application's, drawn once in main.cpp.
     setFont(Skin::standardFont());
     m_frame = new SkinFrame(this, Skin::size(10290, 7275), QStringLiteral("main-skin"));
     buildControls();
