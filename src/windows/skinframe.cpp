@@ -62,9 +62,9 @@ const SkinFrame::Source *SkinFrame::sourceAt(QPointF windowPos) const
 SkinMouse SkinFrame::toSkinMouse(const QMouseEvent *event, const Source &source,
                                  Qt::MouseButtons buttons) const
 {
-    const QPointF local = event->position() - QPointF(source.widget == m_window
-                                                          ? QPoint()
-                                                          : source.widget->pos());
+    // From the global position and where the window is now: a move event queued before the
+    // window's last move would otherwise carry a stale local position and overshoot.
+    const QPointF local = source.widget->mapFromGlobal(event->globalPosition());
     return {buttons, event->modifiers(), local.x() * Skin::TwipsPerPixel,
             local.y() * Skin::TwipsPerPixel};
 }
