@@ -1,3 +1,4 @@
+#include "support/apptest.h"
 #include "app/korvaloapp.h"
 #include "dials/dialmapping.h"
 #include "dials/rotarydial.h"
@@ -14,50 +15,13 @@
 
 #include <memory>
 
-namespace {
 
-// The real application object, ending into a counter instead of the process.
-struct Fixture
-{
-    int ends = 0;
-    std::unique_ptr<KorvaloApp> app;
-
-    explicit Fixture(const NumberFormat &format = NumberFormat::point())
-    {
-        app = std::make_unique<KorvaloApp>(QString(), format, [this] { ++ends; });
-        app->start();
-    }
-    MainWindow *main() const { return app->mainWindow(); }
-    template<typename T = QLabel>
-    T *child(const char *name) const
-    {
-        auto *found = main()->findChild<T *>(QLatin1String(name));
-        Q_ASSERT(found);
-        return found;
-    }
-    QString text(const char *name) const { return child(name)->text(); }
-};
-
-} // namespace
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 class TestMainWindow : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void startUpState();
     void startUpStateCommaLocale();
     void turningByKeyboard_data();
@@ -79,20 +43,10 @@ private slots:
     void commandLine();
 
 private:
-    // No test may start a real browser.
-    UrlRecorder m_urls;
-    const QString m_scheme = QUrl(QStringLiteral(KORVALO_PARTNER_URL)).scheme();
+    BrowserStub m_urls;
 };
 
-void TestMainWindow::initTestCase()
-{
-    QDesktopServices::setUrlHandler(m_scheme, &m_urls, "open");
-}
 
-void TestMainWindow::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(m_scheme);
-}
 
 void TestMainWindow::startUpState()
 {

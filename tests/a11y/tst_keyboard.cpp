@@ -1,3 +1,4 @@
+#include "support/apptest.h"
 #include "support/windowtest.h"
 #include "app/korvaloapp.h"
 #include "dials/rotarydial.h"
@@ -25,26 +26,6 @@
 
 namespace {
 
-// The real application object, ending into a counter instead of the process.
-struct Fixture
-{
-    int ends = 0;
-    std::unique_ptr<KorvaloApp> app;
-
-    explicit Fixture(const NumberFormat &format = NumberFormat::point())
-    {
-        app = std::make_unique<KorvaloApp>(QString(), format, [this] { ++ends; });
-        app->start();
-        QApplication::setActiveWindow(main());
-    }
-    MainWindow *main() const { return app->mainWindow(); }
-    template <typename T = QWidget> T *child(const QString &name) const
-    {
-        auto *found = main()->findChild<T *>(name);
-        Q_ASSERT(found);
-        return found;
-    }
-};
 
 QString focusName(QWidget *window)
 {
@@ -101,24 +82,12 @@ void activate(QWidget *control, Activation how)
 
 } // namespace
 
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 class KeyboardTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void tabOrder_data();
     void tabOrder();
     void arrowsWalkTheOptions_data();
@@ -132,20 +101,10 @@ private slots:
     void labelsReadAsTheyShow();
 
 private:
-    UrlRecorder m_urls;
-    const QString m_scheme = QUrl(QStringLiteral(KORVALO_PARTNER_URL)).scheme();
+    BrowserStub m_urls;
 };
 
-void KeyboardTest::initTestCase()
-{
-    // No test may start a real browser.
-    QDesktopServices::setUrlHandler(m_scheme, &m_urls, "open");
-}
 
-void KeyboardTest::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(m_scheme);
-}
 
 void KeyboardTest::tabOrder_data()
 {
