@@ -1,5 +1,6 @@
 #include "windows/compactwindow.h"
 
+#include "model/core_presets.h"
 #include "windows/keypresslineedit.h"
 #include "windows/skinstyle.h"
 
@@ -10,21 +11,6 @@
 #include <QPushButton>
 
 namespace {
-
-struct CoreChoice
-{
-    const char *text;
-    CoreType core;
-};
-
-// Palomino and Thoroughbred rate alike.
-constexpr CoreChoice CoreChoices[] = {
-    {"Morgan", CoreType::Morgan},
-    {"Palomino", CoreType::PalominoThoroughbred},
-    {"T-Bred", CoreType::PalominoThoroughbred},
-    {"Barton", CoreType::Barton},
-    {"AMD64", CoreType::Amd64},
-};
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry)
 {
@@ -44,19 +30,6 @@ QComboBox *makeList(QWidget *parent, const char *name, const QStringList &items,
     list->setCurrentIndex(-1);
     list->setAccessibleName(accessibleName);
     return list;
-}
-
-// 5 to 24 in half steps; whole numbers are written without a separator.
-QStringList multiplierItems(QChar separator)
-{
-    QStringList items;
-    for (int halves = 10; halves <= 48; ++halves) {
-        QString item = QString::number(halves / 2);
-        if (halves % 2 != 0)
-            item += separator + QStringLiteral("5");
-        items.append(item);
-    }
-    return items;
 }
 
 // A top-level plain widget reads as a bare filler to assistive technology; this one is a
@@ -90,8 +63,8 @@ CompactWindow::CompactWindow(RatingSession session, bool commaWindow)
 void CompactWindow::buildControls()
 {
     QStringList cores;
-    for (const CoreChoice &choice : CoreChoices)
-        cores.append(QLatin1String(choice.text));
+    for (const CorePresets::CoreChoice &choice : CorePresets::compactCoreChoices())
+        cores.append(choice.text.toString());
 
     Label1 =
         makeLabel(this, "Label1", QStringLiteral("CPU core type"), Skin::rect(240, 360, 1095, 255));
@@ -108,7 +81,7 @@ void CompactWindow::buildControls()
 
     cpumulti = makeLabel(this, "cpumulti", QStringLiteral("CPU multiplier"),
                          Skin::rect(1920, 720, 1335, 255));
-    Combo2 = makeList(this, "Combo2", multiplierItems(m_commaWindow ? u',' : u'.'),
+    Combo2 = makeList(this, "Combo2", CorePresets::multiplierItems(m_commaWindow ? u',' : u'.'),
                       Skin::rect(1920, 960, 1335, 315), tr("CPU multiplier"));
 
     Label3 = makeLabel(this, "Label3", QStringLiteral("1800+"), Skin::rect(360, 1440, 3255, 855));
@@ -139,11 +112,8 @@ void CompactWindow::buildControls()
 
 void CompactWindow::Form_Load()
 {
-    Combo1->setCurrentIndex(1);
-    CpuSettings &settings = m_session.settings;
-    settings.cpufsb = 133.0;
-    settings.multi = 11.5;
-    settings.cputype = CoreType::PalominoThoroughbred;
+    Combo1->setCurrentIndex(CorePresets::CompactStartCoreIndex);
+    CorePresets::applyCompactStartSettings(m_session.settings);
     m_session.UpdateRating();
 }
 
@@ -154,13 +124,8 @@ void CompactWindow::setRatingText(const QString &text)
 
 void CompactWindow::Combo1_click()
 {
-    const QString text = Combo1->currentText();
-    for (const CoreChoice &choice : CoreChoices) {
-        if (text == QLatin1String(choice.text)) {
-            m_session.settings.cputype = choice.core;
-            break;
-        }
-    }
+    if (const auto core = CorePresets::compactCoreChoice(Combo1->currentText()))
+        m_session.settings.cputype = *core;
     m_session.UpdateRating();
 }
 

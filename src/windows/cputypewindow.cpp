@@ -1,5 +1,6 @@
 #include "windows/cputypewindow.h"
 
+#include "model/core_presets.h"
 #include "windows/focusradiobutton.h"
 #include "windows/picturebutton.h"
 #include "windows/skinstyle.h"
@@ -7,32 +8,6 @@
 #include <QButtonGroup>
 #include <QTimer>
 
-namespace {
-
-// What OK writes for each core; `interface` is rewritten by the engine from the family anyway.
-struct CorePreset
-{
-    CoreType core;
-    double l2;
-    const char16_t *interface;
-    CpuFamily family;
-};
-
-constexpr CorePreset MorganPreset{CoreType::Morgan, 64, u"Socket A", CpuFamily::Duron};
-constexpr CorePreset PalominoPreset{CoreType::PalominoThoroughbred, 256, u"Socket A",
-                                    CpuFamily::AthlonXP};
-constexpr CorePreset BartonPreset{CoreType::Barton, 512, u"Socket A", CpuFamily::AthlonXP};
-constexpr CorePreset Amd64Preset{CoreType::Amd64, 1024, u"Socket 754", CpuFamily::Athlon64};
-
-void writePreset(const CorePreset &preset, CpuSettings &settings)
-{
-    settings.cputype = preset.core;
-    settings.l2 = preset.l2;
-    settings.interface = preset.interface;
-    settings.amd64 = double(static_cast<int>(preset.family));
-}
-
-} // namespace
 
 CpuTypeWindow::CpuTypeWindow(QWidget *owner, RatingSession session)
     : SkinWindow(owner, QStringLiteral("CHANGE CPU TYPE"), Skin::size(5610, 4785)),
@@ -45,16 +20,17 @@ CpuTypeWindow::CpuTypeWindow(QWidget *owner, RatingSession session)
     {
         FocusRadioButton **option;
         const char *name;
-        QString caption;
+        CoreType core;
         int top;
     } options[] = {
-        {&Option1, "Option1", QStringLiteral("Morgan"), 960},
-        {&Option2, "Option2", QStringLiteral("Palomino/Thoroughbred"), 1440},
-        {&Option3, "Option3", QStringLiteral("Barton"), 1920},
-        {&Option5, "Option5", QStringLiteral("AMD64"), 2400},
+        {&Option1, "Option1", CoreType::Morgan, 960},
+        {&Option2, "Option2", CoreType::PalominoThoroughbred, 1440},
+        {&Option3, "Option3", CoreType::Barton, 1920},
+        {&Option5, "Option5", CoreType::Amd64, 2400},
     };
     for (const auto &o : options) {
-        auto *option = new FocusRadioButton(o.caption, this);
+        auto *option =
+            new FocusRadioButton(CorePresets::corePreset(o.core).caption.toString(), this);
         option->setObjectName(QLatin1String(o.name));
         option->setGeometry(Skin::rect(840, o.top, 2055, 375));
         option->setAutoFillBackground(true);
@@ -109,13 +85,13 @@ void CpuTypeWindow::Command1_Click()
 {
     CpuSettings &settings = m_session.settings;
     if (Option1->isChecked())
-        writePreset(MorganPreset, settings);
+        CorePresets::applyCorePreset(CoreType::Morgan, settings);
     if (Option2->isChecked())
-        writePreset(PalominoPreset, settings);
+        CorePresets::applyCorePreset(CoreType::PalominoThoroughbred, settings);
     if (Option3->isChecked())
-        writePreset(BartonPreset, settings);
+        CorePresets::applyCorePreset(CoreType::Barton, settings);
     if (Option5->isChecked())
-        writePreset(Amd64Preset, settings);
+        CorePresets::applyCorePreset(CoreType::Amd64, settings);
     m_session.UpdateRating();
     closeFromOk();
 }

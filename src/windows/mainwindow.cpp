@@ -2,6 +2,7 @@
 
 #include "dials/dialmapping.h"
 #include "dials/rotarydial.h"
+#include "model/core_presets.h"
 #include "windows/clicklabel.h"
 #include "windows/picturebutton.h"
 #include "windows/skinstyle.h"
@@ -71,7 +72,7 @@ void MainWindow::buildControls()
     knob1->setObjectName(QStringLiteral("knob1"));
     knob1->setGeometry(Skin::rect(960, 720, 2895, 2655));
     knob1->setRange(0, 320); // room on both sides of 20..300 so the clamp can act
-    knob1->initPosition(67); // agrees with the 133MHz shown at start
+    knob1->initPosition(CorePresets::StartupFsbPosition);
     knob1->setAccessibleName(tr("Front side bus clock"));
 
     knob2 = new RotaryDial(this);
@@ -206,15 +207,11 @@ void MainWindow::setCompactRatingSink(std::function<void(const QString &)> sink)
 
 void MainWindow::Form_Load()
 {
-    settings.cputype = CoreType::PalominoThoroughbred;
-    settings.l2 = 256.0;
-    settings.interface = QStringLiteral("Socket A");
+    CorePresets::applyStartupSettings(settings);
     knob1->setColour(StartTint);
     knob2->setColour(StartTint);
-    settings.cpufsb = 133.0;
-    settings.multi = 13.0;
     // The dial's own notification gives the first rating display.
-    knob2->setPosition(145);
+    knob2->setPosition(CorePresets::StartupMultiplierPosition);
 }
 
 void MainWindow::knob1_PositionChanged(int)
