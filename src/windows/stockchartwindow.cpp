@@ -1,5 +1,6 @@
 #include "windows/stockchartwindow.h"
 
+#include "model/rating_engine.h"
 #include "stock/stockmodel.h"
 #include "windows/messagebox.h"
 #include "windows/picturebutton.h"
@@ -123,7 +124,7 @@ void StockChartWindow::Form_Load()
 {
     m_session.UpdateRating();
     Timer1->start();
-    if (m_session.ratingText() != u"BAD+") {
+    if (m_session.ratingText() != Module1::InvalidRatingText) {
         m_session.settings.chosenspeed = QStringLiteral("2000");
         return;
     }
