@@ -16,6 +16,7 @@ private slots:
     void lengthAndCharacter();
     void comparisons();
     void startValues();
+    void systemFormatFollowsLocale();
 };
 
 void TestSettingValue::textForm_data()
@@ -139,6 +140,19 @@ void TestSettingValue::startValues()
     QVERIFY(settings.amd64.isEmpty() && settings.amd64.equals(0, point));
     QVERIFY(settings.chosenspeed.isEmpty());
     QVERIFY(settings.fmopen.isEmpty() && !settings.fmopen.equals(1, point));
+}
+
+void TestSettingValue::systemFormatFollowsLocale()
+{
+    // ctest runs this suite once under the C locale and once under a German one; the run says
+    // which separators it expects.
+    const QByteArray expected = qgetenv("KORVALO_EXPECT_SEPARATORS");
+    if (expected.size() != 2)
+        QSKIP("run by ctest, which names the separators the locale must give");
+    const NumberFormat format = NumberFormat::system();
+    QCOMPARE(format.decimal, QChar::fromLatin1(expected[0]));
+    QCOMPARE(format.group, QChar::fromLatin1(expected[1]));
+    QCOMPARE(SettingValue(1529.5).toText(format), u"1529"_qs + format.decimal + u'5');
 }
 
 QTEST_GUILESS_MAIN(TestSettingValue)

@@ -174,6 +174,13 @@ MarkingFields MarkingFields::initialTexts()
     };
 }
 
+QStringList MarkingFields::texts() const
+{
+    return {typeText,    speedText,     packagingText, voltageText,  maxTempText,
+            l2CacheText, systemBusText, batchNoText,   steppingText, yearText,
+            weekText,    batchText,     downgradedText};
+}
+
 int MarkingShift(const QString &text1)
 {
     return shiftOf(Line(text1));

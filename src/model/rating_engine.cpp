@@ -90,8 +90,7 @@ std::optional<Inputs> readInputs(const CpuSettings &settings, const NumberFormat
     const double clock = *fsb * *multiplier;
     if (!std::isfinite(clock))
         return std::nullopt;
-    return Inputs{settings.cputype, *fsb, clock,
-                  settings.cpufsb.length(format) >= MinTextLength,
+    return Inputs{settings.cputype, *fsb, clock, settings.cpufsb.length(format) >= MinTextLength,
                   SettingValue::numberText(clock, format).size() >= MinTextLength};
 }
 
@@ -197,11 +196,11 @@ void showValid(int rating, const Inputs &in, CpuSettings &settings, RatingDispla
                          QStringLiteral("MHz"));
     const Family family = familyOf(settings.amd64, format);
     settings.interface = family.socket;
-    display.setSummaryText(QStringLiteral("AMD ") + family.name + u' ' + QString::number(rating) +
-                           QStringLiteral("+, ") + settings.l2.toText(format) +
-                           QStringLiteral("KB L2, ") + SettingValue::numberText(2 * in.fsb, format) +
-                           QStringLiteral("MHz bus, ") + settings.interface.toText(format) +
-                           QStringLiteral(" interface"));
+    display.setSummaryText(
+        QStringLiteral("AMD ") + family.name + u' ' + QString::number(rating) +
+        QStringLiteral("+, ") + settings.l2.toText(format) + QStringLiteral("KB L2, ") +
+        SettingValue::numberText(2 * in.fsb, format) + QStringLiteral("MHz bus, ") +
+        settings.interface.toText(format) + QStringLiteral(" interface"));
     if (settings.fmopen.equals(1, format))
         display.setCompactRatingText(ratingText);
 }

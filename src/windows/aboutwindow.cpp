@@ -8,17 +8,6 @@
 
 #include <QLabel>
 
-namespace {
-
-void setOpaque(QLabel *label)
-{
-    label->setAutoFillBackground(true);
-    label->setBackgroundRole(QPalette::Window);
-    label->setForegroundRole(QPalette::WindowText);
-}
-
-} // namespace
-
 AboutWindow::AboutWindow(QWidget *owner)
     : SkinWindow(owner, QStringLiteral("ABOUT"), Skin::size(5610, 4785))
 {
@@ -39,13 +28,13 @@ AboutWindow::AboutWindow(QWidget *owner)
     Picture1->setPixmap(Skin::art(QStringLiteral("logo"), QSize(283, 57), devicePixelRatioF()));
     Picture1->setAlignment(Qt::AlignCenter);
     Picture1->setAccessibleName(QStringLiteral("Korvalo"));
-    setOpaque(Picture1);
+    Skin::setOpaque(Picture1);
 
     Label3 = new QLabel(QStringLiteral("Thanks goes to..."), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(Skin::rect(360, 2400, 2775, 255));
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setOpaque(Label3);
+    Skin::setOpaque(Label3);
 
     Label4 = new QLabel(tr("the overclocking community,\n"
                            "everyone who reported a marking,\n"
@@ -61,7 +50,7 @@ AboutWindow::AboutWindow(QWidget *owner)
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setGeometry(Skin::rect(480, 3720, 4695, 255));
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setOpaque(Label5);
+    Skin::setOpaque(Label5);
 
     connect(Command1, &QAbstractButton::clicked, this, &AboutWindow::Command1_Click);
     connect(Label5, &ClickLabel::clicked, this, &AboutWindow::Label5_click);
