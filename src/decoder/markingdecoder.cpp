@@ -136,42 +136,54 @@ void lookUp(const CodeValue (&table)[N], char16_t code, QLatin1StringView label,
 
 } // namespace
 
+namespace {
+
+// The field labels in the window's order. A decoded field is its label, a blank and the value.
+constexpr QLatin1StringView Labels[] = {
+    "CPU type:"_L1, "CPU speed:"_L1,  "Packaging:"_L1,       "Voltage:"_L1,  "Max temp:"_L1,
+    "L2 cache:"_L1, "System bus:"_L1, "Batch no:"_L1,        "Stepping:"_L1, "Year:"_L1,
+    "Week:"_L1,     "Batch:"_L1,      "Downgraded from:"_L1,
+};
+
+enum Field {
+    Type,
+    Speed,
+    Packaging,
+    Voltage,
+    MaxTemp,
+    L2Cache,
+    SystemBus,
+    BatchNo,
+    Stepping,
+    Year
+};
+
+MarkingFields fromTexts(const QStringList &texts)
+{
+    return {texts[0], texts[1], texts[2], texts[3],  texts[4],  texts[5], texts[6],
+            texts[7], texts[8], texts[9], texts[10], texts[11], texts[12]};
+}
+
+} // namespace
+
 MarkingFields MarkingFields::resetTexts()
 {
-    return {
-        .typeText = u"CPU type:"_s,
-        .speedText = u"CPU speed:"_s,
-        .packagingText = u"Packaging:"_s,
-        .voltageText = u"Voltage:"_s,
-        .maxTempText = u"Max temp:"_s,
-        .l2CacheText = u"L2 cache:"_s,
-        .systemBusText = u"System bus:"_s,
-        .batchNoText = u"Batch no:"_s,
-        .steppingText = u"Stepping:"_s,
-        .yearText = u"Year: "_s,
-        .weekText = u"Week:"_s,
-        .batchText = u"Batch:"_s,
-        .downgradedText = u"Downgraded from:"_s,
-    };
+    QStringList texts;
+    for (const QLatin1StringView label : Labels)
+        texts.append(label);
+    texts[Year] += u' ';
+    return fromTexts(texts);
 }
 
 MarkingFields MarkingFields::initialTexts()
 {
-    return {
-        .typeText = u"CPU type: "_s,
-        .speedText = u"CPU speed: "_s,
-        .packagingText = u"Packaging: "_s,
-        .voltageText = u"Voltage:"_s,
-        .maxTempText = u"Max temp: "_s,
-        .l2CacheText = u"L2 cache: "_s,
-        .systemBusText = u"System bus: "_s,
-        .batchNoText = u"Batch no:"_s,
-        .steppingText = u"Stepping:"_s,
-        .yearText = u"Year:"_s,
-        .weekText = u"Week:"_s,
-        .batchText = u"Batch:"_s,
-        .downgradedText = u"Downgraded from:"_s,
-    };
+    // Before the first reset the model line's labels but the voltage end in a blank.
+    QStringList texts;
+    for (const QLatin1StringView label : Labels)
+        texts.append(label);
+    for (const Field field : {Type, Speed, Packaging, MaxTemp, L2Cache, SystemBus})
+        texts[field] += u' ';
+    return fromTexts(texts);
 }
 
 QStringList MarkingFields::texts() const
