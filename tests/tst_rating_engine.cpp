@@ -256,6 +256,22 @@ void TestRatingEngine::ratingTable_data()
         << Setup{CoreType::Barton, {}, 256, u"393", u"5"} << "3300+"
         << "1965MHz"
         << "AMD AthlonXP 3300+, 256KB L2, 786MHz bus, Socket A interface";
+    QTest::newRow("Palomino clock of exactly 1965 with a large FSB bonus")
+        << Setup{CoreType::PalominoThoroughbred, {}, 256, u"1965", u"1"} << "8000+"
+        << "1965MHz"
+        << "AMD AthlonXP 8000+, 256KB L2, 3930MHz bus, Socket A interface";
+    QTest::newRow("Palomino 393 x 5 typed in a compact window")
+        << Setup{CoreType::PalominoThoroughbred, {}, 256, u"393", u"5"} << "3200+"
+        << "1965MHz"
+        << "AMD AthlonXP 3200+, 256KB L2, 786MHz bus, Socket A interface";
+    QTest::newRow("third character 9 adds 100")
+        << Setup{CoreType::Amd64, 1.0, 1024, u"7000", u"1"} << "11000+"
+        << "7000MHz"
+        << "AMD Athlon64 11000+, 1024KB L2, 14000MHz bus, Socket 754 interface";
+    QTest::newRow("third character 4 stays")
+        << Setup{CoreType::Amd64, 1.0, 1024, u"6667", u"1"} << "10400+"
+        << "6667MHz"
+        << "AMD Athlon64 10400+, 1024KB L2, 13334MHz bus, Socket 754 interface";
     QTest::newRow("raw rating 29950 rounds up to the ceiling")
         << a64(u"1000", 19.7) << "30000+"
         << "19700MHz"
