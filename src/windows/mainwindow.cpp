@@ -38,11 +38,16 @@ MainWindow::MainWindow(const NumberFormat &format, QWidget *parent)
 
 void MainWindow::buildControls()
 {
+    buildDials();
+    buildButtons();
+    buildTexts();
+    buildCornerControls();
+    connectHandlers();
+}
+
+void MainWindow::buildDials()
+{
     const QFont arial = Skin::font(QStringLiteral("Arial"), 27.75, true);
-    const QFont sansSerif12 = Skin::font(QStringLiteral("MS Sans Serif"), 12);
-    const QFont arialItalic18 = Skin::font(QStringLiteral("Arial"), 18, true, true);
-    const QFont arialItalic36 = Skin::font(QStringLiteral("Arial"), 36, true, true);
-    const QFont narrow18 = Skin::font(QStringLiteral("Arial Narrow"), 18, true, true);
 
     const auto makeDial = [this](const char *name, int left, int maximum, const QString &role) {
         auto *dial = new RotaryDial(this);
@@ -63,7 +68,10 @@ void MainWindow::buildControls()
                              Skin::rect(6000, 3480, 3135, 1095), Qt::AlignCenter, &arial);
     Skin::setOpaque(Label1);
     Skin::setOpaque(Label2);
+}
 
+void MainWindow::buildButtons()
+{
     // The frames behind the stock chart button come first, so the button stacks above them.
     const QRect chartButton = Skin::rect(4200, 2040, 1575, 615);
     Picture2 = Skin::makeLabel(this, "Picture2", QString(), chartButton);
@@ -90,6 +98,12 @@ void MainWindow::buildControls()
         (*b.button)->setObjectName(QLatin1String(b.name));
         (*b.button)->setGeometry(Skin::rect(4200, b.top, 1575, 615));
     }
+}
+
+void MainWindow::buildTexts()
+{
+    const QFont sansSerif12 = Skin::font(QStringLiteral("MS Sans Serif"), 12);
+    const QFont arialItalic36 = Skin::font(QStringLiteral("Arial"), 36, true, true);
 
     Label5 = Skin::makeLabel(this, "Label5",
                              QStringLiteral("Select CPU type, then move dials to change FSB and "
@@ -99,6 +113,12 @@ void MainWindow::buildControls()
                              Qt::AlignCenter, &arialItalic36);
     Label4 = Skin::makeLabel(this, "Label4", QString(), Skin::rect(3480, 6240, 3015, 375),
                              Qt::AlignCenter, &sansSerif12);
+}
+
+void MainWindow::buildCornerControls()
+{
+    const QFont arialItalic18 = Skin::font(QStringLiteral("Arial"), 18, true, true);
+    const QFont narrow18 = Skin::font(QStringLiteral("Arial Narrow"), 18, true, true);
 
     Picture1 = new ClickLabel(QString(), this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -129,7 +149,10 @@ void MainWindow::buildControls()
                              QColor(255, 128, 0), tr("Ends the program"));
     Label9 = makeCornerLabel("Label9", QStringLiteral("MINI"), Skin::rect(9120, 720, 855, 375),
                              QColor(255, 0, 0), tr("Opens the compact calculator"));
+}
 
+void MainWindow::connectHandlers()
+{
     connect(knob1, &RotaryDial::PositionChanged, this, &MainWindow::knob1_PositionChanged);
     connect(knob2, &RotaryDial::PositionChanged, this, &MainWindow::knob2_PositionChanged);
     connect(Command1, &QAbstractButton::clicked, this, &MainWindow::Command1_Click);

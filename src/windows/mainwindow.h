@@ -63,6 +63,11 @@ private:
     void picture1_MouseDown(Qt::MouseButton button);
 
     void buildControls();
+    void buildDials();
+    void buildButtons();
+    void buildTexts();
+    void buildCornerControls();
+    void connectHandlers();
     void updateDialDescriptions();
 
     NumberFormat m_format;
