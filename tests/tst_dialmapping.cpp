@@ -17,6 +17,9 @@ private slots:
     void multiplierStepsAreNineOrTenPositionsWide();
     void tints_data();
     void tints();
+    void stepsByValue_data();
+    void stepsByValue();
+    void everyStepIsOneValue();
     void presetsReadBackAsThemselves_data();
     void presetsReadBackAsThemselves();
     void reverseLookup_data();
@@ -114,6 +117,82 @@ void TestDialMapping::tints()
     QFETCH(int, position);
     QFETCH(uint, colour);
     QCOMPARE(uint(fsbDial ? FsbTint(qint16(position)) : MultiplierTint(qint16(position))), colour);
+}
+
+void TestDialMapping::stepsByValue_data()
+{
+    QTest::addColumn<bool>("fsbDial");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<double>("shows"); // after the step
+
+    using enum DialStep;
+    QTest::newRow("FSB 133 up to 134") << true << 67 << int(Up) << 134.0;
+    QTest::newRow("FSB 133 from its other position up to 134") << true << 66 << int(Up) << 134.0;
+    QTest::newRow("FSB 133 down to 132") << true << 67 << int(Down) << 132.0;
+    QTest::newRow("FSB 133 page up to 143") << true << 67 << int(PageUp) << 143.0;
+    QTest::newRow("FSB 205 page down to 195") << true << 167 << int(PageDown) << 195.0;
+    QTest::newRow("FSB 209 up to 210") << true << 173 << int(Up) << 210.0;
+    QTest::newRow("FSB Home is 100") << true << 160 << int(ToMinimum) << 100.0;
+    QTest::newRow("FSB End is 300") << true << 67 << int(ToMaximum) << 300.0;
+    QTest::newRow("FSB 100 stays at 100 going down") << true << 20 << int(Down) << 100.0;
+    QTest::newRow("FSB 105 pages down to 100, not past it") << true << 27 << int(PageDown) << 100.0;
+    QTest::newRow("FSB 295 pages up to 300") << true << 293 << int(PageUp) << 300.0;
+    QTest::newRow("multiplier 12.5 up to 13") << false << 145 << int(Up) << 13.0;
+    QTest::newRow("multiplier 12.5 down to 12") << false << 145 << int(Down) << 12.0;
+    QTest::newRow("multiplier 13.5 page up to 14.5") << false << 165 << int(PageUp) << 14.5;
+    QTest::newRow("multiplier 13 page up to 14") << false << 150 << int(PageUp) << 14.0;
+    QTest::newRow("multiplier 13 page down to 12") << false << 150 << int(PageDown) << 12.0;
+    QTest::newRow("multiplier Home is 5x") << false << 145 << int(ToMinimum) << 5.0;
+    QTest::newRow("multiplier End is 24x") << false << 145 << int(ToMaximum) << 24.0;
+    QTest::newRow("multiplier 24 stays at 24 going up") << false << 360 << int(Up) << 24.0;
+    QTest::newRow("multiplier 5.5 pages down to 5") << false << 9 << int(PageDown) << 5.0;
+}
+
+void TestDialMapping::stepsByValue()
+{
+    QFETCH(bool, fsbDial);
+    QFETCH(int, position);
+    QFETCH(int, step);
+    QFETCH(double, shows);
+
+    const auto how = DialStep(step);
+    if (fsbDial) {
+        const qint16 to = FsbStep(qint16(position), how);
+        QVERIFY(to >= FsbMinPosition && to <= FsbMaxPosition);
+        QCOMPARE(double(FsbForPosition(to)), shows);
+    } else {
+        const qint16 to = MultiplierStep(qint16(position), how);
+        QVERIFY(to >= 0 && to <= 360);
+        QCOMPARE(MultiplierForPosition(to), shows);
+    }
+}
+
+void TestDialMapping::everyStepIsOneValue()
+{
+    // Twelve presses of Right move twelve values, and the way back lands where it started.
+    QList<int> fsbs{FsbForPosition(FsbMinPosition)};
+    qint16 position = FsbMinPosition;
+    while (FsbForPosition(position) < 300) {
+        position = FsbStep(position, DialStep::Up);
+        fsbs.append(FsbForPosition(position));
+    }
+    QCOMPARE(fsbs.size(), 201);
+    for (qsizetype i = 1; i < fsbs.size(); ++i)
+        QCOMPARE(fsbs[i], fsbs[i - 1] + 1);
+
+    QList<double> multipliers{MultiplierForPosition(0)};
+    position = 0;
+    while (MultiplierForPosition(position) < 24) {
+        position = MultiplierStep(position, DialStep::Up);
+        multipliers.append(MultiplierForPosition(position));
+    }
+    QCOMPARE(multipliers.size(), 39);
+    for (qsizetype i = 1; i < multipliers.size(); ++i)
+        QCOMPARE(multipliers[i], multipliers[i - 1] + 0.5);
+    while (MultiplierForPosition(position) > 5)
+        position = MultiplierStep(position, DialStep::Down);
+    QCOMPARE(MultiplierForPosition(position), 5.0);
 }
 
 void TestDialMapping::presetsReadBackAsThemselves_data()

@@ -19,6 +19,26 @@ std::optional<qint16> presetPosition(const SettingValue &value, const NumberForm
     return std::nullopt;
 }
 
+template <typename Value>
+Value steppedValue(Value current, DialStep step, Value single, Value page, Value min, Value max)
+{
+    switch (step) {
+    case DialStep::Up:
+        return current + single;
+    case DialStep::Down:
+        return current - single;
+    case DialStep::PageUp:
+        return current + page;
+    case DialStep::PageDown:
+        return current - page;
+    case DialStep::ToMinimum:
+        return min;
+    case DialStep::ToMaximum:
+        return max;
+    }
+    return current;
+}
+
 } // namespace
 
 int FsbForPosition(qint16 position)
@@ -52,6 +72,40 @@ std::optional<qint16> FsbDialPosition(const SettingValue &fsb, const NumberForma
 std::optional<qint16> MultiplierDialPosition(const SettingValue &multi, const NumberFormat &format)
 {
     return presetPosition(multi, format, MultiplierPresets);
+}
+
+qint16 FsbPositionFor(int fsb)
+{
+    const int wanted = qBound(MinFsb, fsb, MaxFsb);
+    for (qint16 position = FsbMinPosition; position < FsbMaxPosition; ++position) {
+        if (FsbForPosition(position) >= wanted)
+            return position;
+    }
+    return FsbMaxPosition;
+}
+
+qint16 MultiplierPositionFor(double multiplier)
+{
+    const double wanted = qBound(MinMultiplier, multiplier, MaxMultiplier);
+    for (qint16 position = 0; position < MultiplierMaxPosition; ++position) {
+        if (MultiplierForPosition(position) >= wanted)
+            return position;
+    }
+    return MultiplierMaxPosition;
+}
+
+qint16 FsbStep(qint16 position, DialStep step)
+{
+    const int fsb = FsbForPosition(qBound(FsbMinPosition, position, FsbMaxPosition));
+    return FsbPositionFor(steppedValue(fsb, step, 1, 10, MinFsb, MaxFsb));
+}
+
+qint16 MultiplierStep(qint16 position, DialStep step)
+{
+    const double multiplier =
+        MultiplierForPosition(qBound(qint16(0), position, MultiplierMaxPosition));
+    return MultiplierPositionFor(
+        steppedValue(multiplier, step, 0.5, 1.0, MinMultiplier, MaxMultiplier));
 }
 
 } // namespace DialMapping

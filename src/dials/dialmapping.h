@@ -34,6 +34,26 @@ quint32 MultiplierTint(qint16 position);
 std::optional<qint16> FsbDialPosition(const SettingValue &fsb, const NumberFormat &format);
 std::optional<qint16> MultiplierDialPosition(const SettingValue &multi, const NumberFormat &format);
 
+// What a key or a wheel notch asks of a dial. The dials step by the values they show: the FSB
+// dial by 1 MHz (a page by 10 MHz), the multiplier dial by a half step (a page by 1x), and the
+// ends are 100 and 300 MHz, 5x and 24x. No step skips a value.
+enum class DialStep { Up, Down, PageUp, PageDown, ToMinimum, ToMaximum };
+
+inline constexpr int MinFsb = 100;
+inline constexpr int MaxFsb = 300;
+inline constexpr double MinMultiplier = 5;
+inline constexpr double MaxMultiplier = 24;
+inline constexpr qint16 MultiplierMaxPosition = 360;
+
+// The first position that shows this FSB or multiplier; values outside the dial's span are
+// taken to its nearer end.
+qint16 FsbPositionFor(int fsb);
+qint16 MultiplierPositionFor(double multiplier);
+
+// Where a step takes the dial from its position.
+qint16 FsbStep(qint16 position, DialStep step);
+qint16 MultiplierStep(qint16 position, DialStep step);
+
 struct PresetPosition
 {
     double value;
