@@ -26,7 +26,7 @@ quietly() {
     fi
 }
 quietly cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-    -DKORVALO_FUZZ=ON -DBUILD_TESTING=OFF
+    -DKORVALO_FUZZ=ON -DBUILD_TESTING=OFF -DKORVALO_WERROR=ON
 # Only the core and the fuzzers: the widget libraries are not needed here.
 quietly ninja -C "$build_dir" "${targets[@]}"
 

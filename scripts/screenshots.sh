@@ -2,6 +2,7 @@
 # Takes a screenshot of every window of the real program under Xvfb, driving it with the mouse
 # and keyboard as a user would. Usage: scripts/screenshots.sh [scale] [output-dir]
 # Needs a build in build/ and the test packages (./test.sh installs them) plus imagemagick.
+# shellcheck disable=SC2086 # the layout's points are "x y", two words
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 scale=${1:-1}
@@ -14,6 +15,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 export KORVALO="$source_dir/build/src/korvalo" XCLOSE="$source_dir/build/tests/xclose"
+export KORVALO_LAYOUT="$source_dir/build/tests/layout.sh"
 . "$source_dir/tests/e2e/common.sh"
 
 shot() { # title file
@@ -49,27 +51,28 @@ QT_SCALE_FACTOR=$scale "$KORVALO" &
 pid=$!
 shot Korvalo main-window
 
-click Korvalo 332 108 && shot "CHANGE CPU TYPE" cpu-type && click "CHANGE CPU TYPE" 300 284
+click Korvalo $CPU_TYPE_BUTTON && shot "CHANGE CPU TYPE" cpu-type
+click "CHANGE CPU TYPE" $OK_PICTURE
 
-click Korvalo 332 156 && wait_window "STOCK CHART" >/dev/null
-click "STOCK CHART" 40 164 # Option7, 2100+
-shot "STOCK CHART" stock-chart && click "STOCK CHART" 300 284
+click Korvalo $STOCK_CHART_BUTTON && wait_window "STOCK CHART" >/dev/null
+click "STOCK CHART" $OPTION7 # 2100+
+shot "STOCK CHART" stock-chart && click "STOCK CHART" $OK_PICTURE
 
-click Korvalo 332 204 && wait_window "STEPPING DECODER" >/dev/null
+click Korvalo $DECODER_BUTTON && wait_window "STEPPING DECODER" >/dev/null
 xdotool type --delay 5 "AXDA2400DKV3C"; xdotool key Tab
 xdotool type --delay 5 "7654321260789X"; xdotool key Tab
 xdotool type --delay 5 "AIUHB0310MPMW"
-shot "STEPPING DECODER" stepping-decoder && click "STEPPING DECODER" 300 284
+shot "STEPPING DECODER" stepping-decoder && click "STEPPING DECODER" $OK_PICTURE
 
-click Korvalo 332 252 && shot ABOUT about
-click ABOUT 100 256 && shot_message secret-message
+click Korvalo $ABOUT_BUTTON && shot ABOUT about
+click ABOUT $CONTACT_LINE && shot_message secret-message
 xdotool key Return
 shot "FRENCHMAN POWER!" secret-window
 "$XCLOSE" "$(wait_window "FRENCHMAN POWER!")"
-click ABOUT 300 284
+click ABOUT $OK_PICTURE
 
-click Korvalo 636 60 && shot "Korvalo Mini" compact-window
+click Korvalo $MINI_LABEL && shot "Korvalo Mini" compact-window
 "$XCLOSE" "$(wait_window "Korvalo Mini")"
 wait_window Korvalo >/dev/null
-click Korvalo 636 28 # QUIT
+click Korvalo $QUIT_LABEL
 expect_exit "$pid" "QUIT"

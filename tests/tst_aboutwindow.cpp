@@ -1,12 +1,10 @@
-#include "support/windowtest.h"
-#include "app/korvaloapp.h"
+#include "support/korvalotest.h"
 #include "windows/aboutwindow.h"
 #include "windows/mainwindow.h"
 #include "windows/secretwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -14,29 +12,28 @@
 #include <functional>
 #include <memory>
 
-namespace {
+using namespace KorvaloTest;
 
-void click(QWidget *parent, const char *name)
-{
-    QTest::mouseClick(parent->findChild<QWidget *>(QLatin1String(name)), Qt::LeftButton);
-}
+namespace {
 
 // Opens the about window from the main window and runs `whileOpen` inside its modal loop; the
 // OK picture closes it afterwards unless the window has gone already. Returns the window shown.
-AboutWindow *openAbout(KorvaloApp &app, const std::function<void(AboutWindow *)> &whileOpen)
+AboutWindow *openAbout(Fixture &f, const std::function<void(AboutWindow *)> &whileOpen)
 {
     AboutWindow *shown = nullptr;
-    const auto poll = whenModal<AboutWindow>([&](AboutWindow *window) {
-        shown = window;
-        whileOpen(window);
-        if (window->isVisible())
-            click(window, "Command1");
-        const bool okClosedIt = !window->isVisible();
+    const auto poll = whenModal(QStringLiteral("Form5"), [&](QWidget *modal) {
+        shown = qobject_cast<AboutWindow *>(modal);
+        QVERIFY(shown);
+        whileOpen(shown);
+        if (shown->isVisible())
+            QVERIFY(click(shown, "Command1"));
+        const bool okClosedIt = !shown->isVisible();
         if (!okClosedIt)
-            window->hide(); // fail the test rather than hang it
+            shown->hide(); // fail the test rather than hang it
         QVERIFY2(okClosedIt, "the OK picture left the window on the screen");
     });
-    click(app.mainWindow(), "Command4");
+    if (!click(f.main(), "Command4"))
+        QTest::qFail("no picture button Command4 on the main window", __FILE__, __LINE__);
     return shown;
 }
 
@@ -56,8 +53,14 @@ SeenMessage clickContactLine(AboutWindow *about,
                              const std::function<void(SecretWindow *)> &inSecret)
 {
     SeenMessage seen;
-    const auto secretPoll = whenModal<SecretWindow>(inSecret);
-    const auto boxPoll = whenModal<QMessageBox>([&](QMessageBox *box) {
+    const auto secretPoll = whenModal(QStringLiteral("Form6"), [&](QWidget *modal) {
+        auto *secret = qobject_cast<SecretWindow *>(modal);
+        QVERIFY(secret);
+        inSecret(secret);
+    });
+    const auto boxPoll = whenModal(QStringLiteral("KorvaloMessage"), [&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
         seen.title = box->windowTitle();
         seen.text = box->text();
         seen.icon = box->icon();
@@ -68,7 +71,8 @@ SeenMessage clickContactLine(AboutWindow *about,
         else
             box->reject();
     });
-    click(about, "Label5");
+    if (!click(about, "Label5"))
+        QTest::qFail("no contact line Label5", __FILE__, __LINE__);
     return seen;
 }
 
@@ -88,30 +92,26 @@ private slots:
 
 void TestAboutWindow::okHidesAndTheWindowIsReused()
 {
-    int ends = 0;
-    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
-    app.start();
+    Fixture f;
 
-    AboutWindow *first = openAbout(app, [](AboutWindow *) {});
+    AboutWindow *first = openAbout(f, [](AboutWindow *) {});
     QVERIFY(first);
     QVERIFY(!first->isVisible());
-    QCOMPARE(app.aboutWindow(), first);
-    QVERIFY(app.mainWindow()->isVisible());
+    QCOMPARE(f.app->aboutWindow(), first);
+    QVERIFY(f.main()->isVisible());
 
-    AboutWindow *second = openAbout(app, [](AboutWindow *) {});
+    AboutWindow *second = openAbout(f, [](AboutWindow *) {});
     QCOMPARE(second, first);
     QVERIFY(!second->isVisible());
-    QCOMPARE(ends, 0);
+    QCOMPARE(f.ends, 0);
 }
 
 void TestAboutWindow::escapeKeepsTheAboutWindowOpen()
 {
-    int ends = 0;
-    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
-    app.start();
+    Fixture f;
 
     bool openAfterEscape = false;
-    AboutWindow *window = openAbout(app, [&](AboutWindow *open) {
+    AboutWindow *window = openAbout(f, [&](AboutWindow *open) {
         QTest::keyClick(open, Qt::Key_Escape);
         QCoreApplication::processEvents();
         openAfterEscape = open->isVisible() && QApplication::activeModalWidget() == open;
@@ -122,15 +122,13 @@ void TestAboutWindow::escapeKeepsTheAboutWindowOpen()
 
 void TestAboutWindow::contactLineShowsTheMessageBeforeTheSecretWindow()
 {
-    int ends = 0;
-    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
-    app.start();
+    Fixture f;
 
     QList<SeenMessage> messages;
     QStringList secretTitles;
     QList<QWidget *> secretOwners;
     QList<bool> aboutBackOnTop;
-    AboutWindow *about = openAbout(app, [&](AboutWindow *open) {
+    AboutWindow *about = openAbout(f, [&](AboutWindow *open) {
         // Every click goes the whole way again, with a fresh secret window each time.
         for (int i = 0; i < 2; ++i) {
             messages << clickContactLine(open, [&](SecretWindow *secret) {
@@ -155,21 +153,19 @@ void TestAboutWindow::contactLineShowsTheMessageBeforeTheSecretWindow()
     QCOMPARE(secretTitles, QStringList({"FRENCHMAN POWER!", "FRENCHMAN POWER!"}));
     QCOMPARE(secretOwners, QList<QWidget *>({about, about}));
     QCOMPARE(aboutBackOnTop, QList<bool>({true, true}));
-    QCOMPARE(ends, 0);
-    QVERIFY(!app.hasEnded());
+    QCOMPARE(f.ends, 0);
+    QVERIFY(!f.app->hasEnded());
 }
 
 void TestAboutWindow::auRevouirEndsTheProgram()
 {
-    int ends = 0;
-    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
-    app.start();
+    Fixture f;
 
     bool bothOpenAtTheClick = false;
-    AboutWindow *about = openAbout(app, [&](AboutWindow *open) {
+    AboutWindow *about = openAbout(f, [&](AboutWindow *open) {
         clickContactLine(open, [&](SecretWindow *secret) {
             bothOpenAtTheClick = open->isVisible() && secret->isVisible();
-            click(secret, "Command1");
+            QVERIFY(click(secret, "Command1"));
             if (secret->isVisible())
                 secret->close(); // the program went on: let the test fail, not hang
         });
@@ -177,8 +173,8 @@ void TestAboutWindow::auRevouirEndsTheProgram()
 
     QVERIFY(about);
     QVERIFY(bothOpenAtTheClick);
-    QCOMPARE(ends, 1);
-    QVERIFY(app.hasEnded());
+    QCOMPARE(f.ends, 1);
+    QVERIFY(f.app->hasEnded());
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
 }
@@ -189,14 +185,16 @@ void TestAboutWindow::secretWindowKeepsItsControlsInPlaceWhenResized()
     window.show();
     const QStringList names = {"Picture1", "Label1", "Command1"};
     QList<QRect> before;
-    for (const QString &name : names)
-        before << window.findChild<QWidget *>(name)->geometry();
+    for (const QString &name : names) {
+        FIND_CHILD(QWidget, control, &window, name);
+        before << control->geometry();
+    }
 
     window.resize(window.size() + QSize(150, 90));
     QCoreApplication::processEvents();
     QList<QRect> after;
     for (const QString &name : names)
-        after << window.findChild<QWidget *>(name)->geometry();
+        after << window.findChild<QWidget *>(name)->geometry(); // all found above
 
     QCOMPARE(after, before);
     QVERIFY(

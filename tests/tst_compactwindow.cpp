@@ -1,19 +1,20 @@
-#include "app/korvaloapp.h"
-#include "windows/clicklabel.h"
+#include "support/korvalotest.h"
 #include "windows/compactwindow.h"
-#include "windows/keypresslineedit.h"
 #include "windows/mainwindow.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <type_traits>
+
+using namespace KorvaloTest;
 
 class CompactWindowTest : public QObject
 {
@@ -26,6 +27,8 @@ private slots:
     void opensWithStartValues();
     void coreChoiceRates_data();
     void coreChoiceRates();
+    void typedSettingsRate_data();
+    void typedSettingsRate();
     void fsbKeys_data();
     void fsbKeys();
     void keysAsPlatformsSendThem_data();
@@ -40,65 +43,59 @@ private slots:
     void amd64KeepsFamilyAndSocket();
 
 private:
-    // "MINI" clicks the main window's label; "mini" and "minieur" are command lines.
-    CompactWindow *open(const QString &how, const NumberFormat &format = NumberFormat::point());
-    template <typename T> T *compact(const char *name) const
-    {
-        return m_app->compactWindow()->findChild<T *>(QLatin1String(name));
-    }
-    QString mainText(const char *label) const
-    {
-        return m_app->mainWindow()->findChild<QLabel *>(QLatin1String(label))->text();
-    }
-    CpuSettings &settings() const { return m_app->mainWindow()->settings; }
+    // Starts the program and opens a compact window: "MINI" clicks the main window's label,
+    // "mini" and "minieur" are command lines. False, with the reason in m_missing, when the
+    // window or one of its controls is not there.
+    bool open(const QString &how, const NumberFormat &format = NumberFormat::point());
+    // Finds the open window's controls again (after it was closed and reopened).
+    bool findControls();
+    QString mainText(const char *label) const { return m_f->text(QLatin1String(label)); }
+    CpuSettings &settings() const { return m_f->settings(); }
 
-    int m_ends = 0;
-    std::unique_ptr<KorvaloApp> m_app;
+    std::unique_ptr<Fixture> m_f;
+    QString m_missing;
+    CompactWindow *window = nullptr;
+    QComboBox *Combo1 = nullptr;     // core types
+    QLineEdit *Text3 = nullptr;      // FSB box
+    QComboBox *Combo2 = nullptr;     // multipliers
+    QLabel *Label3 = nullptr;        // rating
+    QPushButton *Command1 = nullptr; // BACK
 };
-
-namespace {
-
-// Highlights the item in the open list and takes it with Enter, as a user would.
-void choose(QComboBox *list, const QString &item)
-{
-    const int row = list->findText(item);
-    QVERIFY2(row >= 0, qPrintable(item));
-    QSignalSpy chosen(list, &QComboBox::activated);
-    list->showPopup();
-    list->view()->setCurrentIndex(list->model()->index(row, 0));
-    QTest::keyClick(list->view(), Qt::Key_Return);
-    QCOMPARE(chosen.count(), 1);
-    QCOMPARE(list->currentText(), item);
-}
-
-QStringList visibleWindows()
-{
-    QStringList names;
-    const auto windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows) {
-        if (window->isVisible())
-            names.append(window->objectName());
-    }
-    return names;
-}
-
-} // namespace
 
 void CompactWindowTest::cleanup()
 {
-    m_app.reset();
-    m_ends = 0;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_f.reset();
+    window = nullptr;
 }
 
-CompactWindow *CompactWindowTest::open(const QString &how, const NumberFormat &format)
+bool CompactWindowTest::open(const QString &how, const NumberFormat &format)
 {
     const QString commandLine = how == QLatin1String("MINI") ? QString() : how;
-    m_app = std::make_unique<KorvaloApp>(commandLine, format, [this] { ++m_ends; });
-    m_app->start();
-    if (commandLine.isEmpty())
-        QTest::mouseClick(m_app->mainWindow()->findChild<ClickLabel *>("Label9"), Qt::LeftButton);
-    return m_app->compactWindow();
+    m_f = std::make_unique<Fixture>(format, commandLine);
+    if (commandLine.isEmpty() && !click(m_f->main(), QStringLiteral("Label9"))) {
+        m_missing = missing("ClickLabel", m_f->main(), QStringLiteral("Label9"));
+        return false;
+    }
+    return findControls();
+}
+
+bool CompactWindowTest::findControls()
+{
+    window = m_f->app->compactWindow();
+    if (!window) {
+        m_missing = QStringLiteral("no compact window opened");
+        return false;
+    }
+    const auto find = [this](auto *&control, const char *type, const char *name) {
+        using Control = std::remove_reference_t<decltype(*control)>;
+        control = window->findChild<Control *>(QLatin1String(name));
+        if (!control)
+            m_missing = missing(type, window, QLatin1String(name));
+        return control != nullptr;
+    };
+    return find(Combo1, "QComboBox", "Combo1") && find(Text3, "QLineEdit", "Text3") &&
+           find(Combo2, "QComboBox", "Combo2") && find(Label3, "QLabel", "Label3") &&
+           find(Command1, "QPushButton", "Command1");
 }
 
 void CompactWindowTest::opensWithStartValues_data()
@@ -119,27 +116,25 @@ void CompactWindowTest::opensWithStartValues()
     QFETCH(bool, reopen);
     QFETCH(QString, windowName);
 
-    CompactWindow *window = open(how);
-    QVERIFY(window);
+    QVERIFY2(open(how), qPrintable(m_missing));
     if (reopen) {
-        choose(compact<QComboBox>("Combo1"), QStringLiteral("Barton"));
-        choose(compact<QComboBox>("Combo2"), QStringLiteral("13"));
-        QTest::keyClicks(compact<QLineEdit>("Text3"), QStringLiteral("\b166"));
-        QCOMPARE(compact<QLineEdit>("Text3")->text(), QStringLiteral("166"));
-        QTest::mouseClick(compact<QPushButton>("Command1"), Qt::LeftButton);
-        QVERIFY(!m_app->compactWindow());
-        QTest::mouseClick(m_app->mainWindow()->findChild<ClickLabel *>("Label9"), Qt::LeftButton);
-        window = m_app->compactWindow();
-        QVERIFY(window);
+        QVERIFY(choose(Combo1, QStringLiteral("Barton")));
+        QVERIFY(choose(Combo2, QStringLiteral("13")));
+        QTest::keyClicks(Text3, QStringLiteral("\b166"));
+        QCOMPARE(Text3->text(), QStringLiteral("166"));
+        QTest::mouseClick(Command1, Qt::LeftButton);
+        QVERIFY(!m_f->app->compactWindow());
+        QVERIFY(click(m_f->main(), "Label9"));
+        QVERIFY2(findControls(), qPrintable(m_missing));
     }
 
     QCOMPARE(window->objectName(), windowName);
     QCOMPARE(window->windowTitle(), QStringLiteral("Korvalo Mini"));
     QCOMPARE(visibleWindows(), QStringList{windowName});
-    QCOMPARE(compact<QComboBox>("Combo1")->currentText(), QStringLiteral("Palomino"));
-    QCOMPARE(compact<QLineEdit>("Text3")->text(), QStringLiteral("133"));
-    QCOMPARE(compact<QComboBox>("Combo2")->currentIndex(), -1);
-    QCOMPARE(compact<QLabel>("Label3")->text(), QStringLiteral("1800+"));
+    QCOMPARE(Combo1->currentText(), QStringLiteral("Palomino"));
+    QCOMPARE(Text3->text(), QStringLiteral("133"));
+    QCOMPARE(Combo2->currentIndex(), -1);
+    QCOMPARE(Label3->text(), QStringLiteral("1800+"));
 
     QVERIFY(settings().cpufsb.isNumber() && settings().cpufsb.equals(133, NumberFormat::point()));
     QVERIFY(settings().multi.isNumber() && settings().multi.equals(11.5, NumberFormat::point()));
@@ -147,9 +142,9 @@ void CompactWindowTest::opensWithStartValues()
     QVERIFY(settings().fmopen.equals(1, NumberFormat::point()));
 
     // BACK first, then the keyboard order through the box and both lists.
-    QCOMPARE(window->focusWidget(), compact<QWidget>("Command1"));
+    QCOMPARE(window->focusWidget(), Command1);
     QStringList order;
-    for (QWidget *w = compact<QWidget>("Command1"); order.size() < 4; w = w->nextInFocusChain()) {
+    for (QWidget *w = Command1; order.size() < 4; w = w->nextInFocusChain()) {
         if (w->focusPolicy() & Qt::TabFocus)
             order.append(w->objectName());
     }
@@ -177,12 +172,54 @@ void CompactWindowTest::coreChoiceRates()
     QFETCH(CoreType, core);
     QFETCH(QString, rating);
 
-    QVERIFY(open(QStringLiteral("MINI")));
+    QVERIFY2(open(QStringLiteral("MINI")), qPrintable(m_missing));
     for (const QString &choice : std::as_const(choices))
-        choose(compact<QComboBox>("Combo1"), choice);
+        QVERIFY(choose(Combo1, choice));
 
     QCOMPARE(settings().cputype, core);
-    QCOMPARE(compact<QLabel>("Label3")->text(), rating);
+    QCOMPARE(Label3->text(), rating);
+}
+
+void CompactWindowTest::typedSettingsRate_data()
+{
+    QTest::addColumn<QString>("core");
+    QTest::addColumn<QString>("fsb");
+    QTest::addColumn<QString>("multiplier");
+    QTest::addColumn<QString>("rating");
+
+    QTest::newRow("Barton 393 x 5 at the 1965 MHz edge") << "Barton"
+                                                         << "393"
+                                                         << "5"
+                                                         << "3300+";
+    QTest::newRow("Barton 200 x 11") << "Barton"
+                                     << "200"
+                                     << "11"
+                                     << "3200+";
+    QTest::newRow("Morgan 100 x 11") << "Morgan"
+                                     << "100"
+                                     << "11"
+                                     << "700+";
+    QTest::newRow("FSB text 099 has three characters") << "T-Bred"
+                                                       << "099"
+                                                       << "11.5"
+                                                       << "1100+";
+}
+
+void CompactWindowTest::typedSettingsRate()
+{
+    QFETCH(QString, core);
+    QFETCH(QString, fsb);
+    QFETCH(QString, multiplier);
+    QFETCH(QString, rating);
+
+    QVERIFY2(open(QStringLiteral("MINI")), qPrintable(m_missing));
+    QVERIFY(choose(Combo1, core));
+    QTest::keyClicks(Text3, u'\b' + fsb);
+    QVERIFY(choose(Combo2, multiplier));
+    QCOMPARE(Label3->text(), rating);
+    // Typed text stays text: "099" is three characters for the rules.
+    QVERIFY(settings().cpufsb.isText());
+    QCOMPARE(settings().cpufsb.toText(NumberFormat::point()), fsb);
 }
 
 void CompactWindowTest::fsbKeys_data()
@@ -242,14 +279,13 @@ void CompactWindowTest::fsbKeys()
     QFETCH(QString, rating);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("50"));
-    QVERIFY(open(QStringLiteral("MINI")));
-    auto *text3 = compact<QLineEdit>("Text3");
-    keys.simulate(text3);
+    QVERIFY2(open(QStringLiteral("MINI")), qPrintable(m_missing));
+    keys.simulate(Text3);
 
-    QCOMPARE(text3->text(), box);
+    QCOMPARE(Text3->text(), box);
     QCOMPARE(settings().cpufsb.toText(NumberFormat::point()), cpufsb);
     QCOMPARE(settings().cpufsb.isText(), fsbTyped);
-    QCOMPARE(compact<QLabel>("Label3")->text(), rating);
+    QCOMPARE(Label3->text(), rating);
 }
 
 void CompactWindowTest::keysAsPlatformsSendThem_data()
@@ -272,29 +308,28 @@ void CompactWindowTest::keysAsPlatformsSendThem()
     QFETCH(bool, fromStart);
     QFETCH(QString, box);
 
-    QVERIFY(open(QStringLiteral("MINI")));
-    auto *text3 = compact<QLineEdit>("Text3");
+    QVERIFY2(open(QStringLiteral("MINI")), qPrintable(m_missing));
     // A refused digit leaves the mark of a digit, so only this key's own code can empty the box.
-    QTest::keyClick(text3, Qt::Key_1);
+    QTest::keyClick(Text3, Qt::Key_1);
     if (fromStart)
-        QTest::keyClick(text3, Qt::Key_Home);
+        QTest::keyClick(Text3, Qt::Key_Home);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(text3, &press);
+    QApplication::sendEvent(Text3, &press);
 
-    QCOMPARE(text3->text(), box);
-    QCOMPARE(compact<QLabel>("Label3")->text(), QStringLiteral("1800+"));
+    QCOMPARE(Text3->text(), box);
+    QCOMPARE(Label3->text(), QStringLiteral("1800+"));
 }
 
 void CompactWindowTest::ratingAboveLimitKeepsLabel()
 {
-    QVERIFY(open(QStringLiteral("MINI")));
-    QTest::keyClicks(compact<QLineEdit>("Text3"), QStringLiteral("\b999"));
-    QCOMPARE(compact<QLabel>("Label3")->text(), QStringLiteral("16400+"));
+    QVERIFY2(open(QStringLiteral("MINI")), qPrintable(m_missing));
+    QTest::keyClicks(Text3, QStringLiteral("\b999"));
+    QCOMPARE(Label3->text(), QStringLiteral("16400+"));
 
-    choose(compact<QComboBox>("Combo2"), QStringLiteral("24"));
+    QVERIFY(choose(Combo2, QStringLiteral("24")));
 
-    QCOMPARE(compact<QLabel>("Label3")->text(), QStringLiteral("16400+"));
-    QCOMPARE(m_app->mainWindow()->ratingText(), QStringLiteral("BAD+"));
+    QCOMPARE(Label3->text(), QStringLiteral("16400+"));
+    QCOMPARE(m_f->main()->ratingText(), QStringLiteral("BAD+"));
 }
 
 void CompactWindowTest::multiplierItemsReadWithOwnSeparator_data()
@@ -316,20 +351,19 @@ void CompactWindowTest::multiplierItemsReadWithOwnSeparator()
     QFETCH(bool, commaLocale);
 
     const NumberFormat format = commaLocale ? NumberFormat::comma() : NumberFormat::point();
-    QVERIFY(open(commandLine, format));
-    auto *combo2 = compact<QComboBox>("Combo2");
-    QCOMPARE(combo2->count(), 39);
-    QCOMPARE(combo2->itemText(0), QStringLiteral("5"));
-    QCOMPARE(combo2->itemText(1), QStringLiteral("5") + separator + u'5');
-    QCOMPARE(combo2->itemText(38), QStringLiteral("24"));
+    QVERIFY2(open(commandLine, format), qPrintable(m_missing));
+    QCOMPARE(Combo2->count(), 39);
+    QCOMPARE(Combo2->itemText(0), QStringLiteral("5"));
+    QCOMPARE(Combo2->itemText(1), QStringLiteral("5") + separator + u'5');
+    QCOMPARE(Combo2->itemText(38), QStringLiteral("24"));
 
-    choose(combo2, QStringLiteral("24"));
-    QCOMPARE(compact<QLabel>("Label3")->text(), QStringLiteral("3800+"));
-    choose(combo2, QStringLiteral("11") + separator + u'5');
+    QVERIFY(choose(Combo2, QStringLiteral("24")));
+    QCOMPARE(Label3->text(), QStringLiteral("3800+"));
+    QVERIFY(choose(Combo2, QStringLiteral("11") + separator + u'5'));
 
     QVERIFY(settings().multi.isNumber());
     QCOMPARE(settings().multi.toNumber(format), 11.5);
-    QCOMPARE(compact<QLabel>("Label3")->text(), QStringLiteral("1800+"));
+    QCOMPARE(Label3->text(), QStringLiteral("1800+"));
     QCOMPARE(mainText("Label4"), QStringLiteral("1529MHz"));
 }
 
@@ -345,21 +379,20 @@ void CompactWindowTest::closingReturnsToMainWindow()
 {
     QFETCH(bool, byBack);
 
-    CompactWindow *window = open(QStringLiteral("MINI"));
-    QVERIFY(window);
+    QVERIFY2(open(QStringLiteral("MINI")), qPrintable(m_missing));
     if (byBack)
-        QTest::mouseClick(compact<QPushButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(Command1, Qt::LeftButton);
     else
         window->close();
 
-    QVERIFY(!m_app->compactWindow());
+    QVERIFY(!m_f->app->compactWindow());
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form1")});
-    QCOMPARE(m_app->mainWindow()->ratingText(), QStringLiteral("1800+"));
+    QCOMPARE(m_f->main()->ratingText(), QStringLiteral("1800+"));
     QCOMPARE(mainText("Label4"), QStringLiteral("1529MHz"));
     QCOMPARE(mainText("Label2"), QStringLiteral("12.5x"));
     QVERIFY(settings().fmopen.equals(0, NumberFormat::point()));
-    QCOMPARE(m_ends, 0);
-    QVERIFY(!m_app->hasEnded());
+    QCOMPARE(m_f->ends, 0);
+    QVERIFY(!m_f->app->hasEnded());
 }
 
 void CompactWindowTest::commandLineWindowEndsProgram_data()
@@ -378,26 +411,25 @@ void CompactWindowTest::commandLineWindowEndsProgram()
     QFETCH(QString, commandLine);
     QFETCH(bool, byBack);
 
-    CompactWindow *window = open(commandLine);
-    QVERIFY(window);
-    QCOMPARE(m_ends, 0);
+    QVERIFY2(open(commandLine), qPrintable(m_missing));
+    QCOMPARE(m_f->ends, 0);
     if (byBack)
-        QTest::mouseClick(compact<QPushButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(Command1, Qt::LeftButton);
     else
         window->close();
 
-    QCOMPARE(m_ends, 1);
-    QVERIFY(m_app->hasEnded());
+    QCOMPARE(m_f->ends, 1);
+    QVERIFY(m_f->app->hasEnded());
     QCOMPARE(visibleWindows(), QStringList());
 }
 
 void CompactWindowTest::amd64KeepsFamilyAndSocket()
 {
-    QVERIFY(open(QStringLiteral("MINI")));
-    choose(compact<QComboBox>("Combo1"), QStringLiteral("AMD64"));
-    QTest::mouseClick(compact<QPushButton>("Command1"), Qt::LeftButton);
+    QVERIFY2(open(QStringLiteral("MINI")), qPrintable(m_missing));
+    QVERIFY(choose(Combo1, QStringLiteral("AMD64")));
+    QTest::mouseClick(Command1, Qt::LeftButton);
 
-    QCOMPARE(m_app->mainWindow()->ratingText(), QStringLiteral("2700+"));
+    QCOMPARE(m_f->main()->ratingText(), QStringLiteral("2700+"));
     QCOMPARE(mainText("Label5"),
              QStringLiteral("AMD AthlonXP 2700+, 256KB L2, 266MHz bus, Socket A interface"));
 }

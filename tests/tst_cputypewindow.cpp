@@ -1,42 +1,16 @@
-#include "support/windowtest.h"
-#include "app/korvaloapp.h"
+#include "support/korvalotest.h"
 #include "windows/mainwindow.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QLabel>
-#include <QPointer>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
-#include <memory>
 
-namespace {
-
-QString mainText(KorvaloApp &app, const char *label)
-{
-    auto *found =
-        app.mainWindow()->findChild<QLabel *>(QLatin1String(label), Qt::FindDirectChildrenOnly);
-    return found ? found->text() : QString();
-}
-
-void clickButton(QWidget *window, const char *name)
-{
-    auto *button = window->findChild<QAbstractButton *>(QLatin1String(name));
-    QVERIFY(button);
-    // Near the left edge: a radio button takes clicks on its indicator and caption only.
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
-
-QRadioButton *option(QWidget *chooser, const QString &name)
-{
-    return chooser->findChild<QRadioButton *>(name);
-}
-
-} // namespace
+using namespace KorvaloTest;
 
 class CpuTypeWindowTest : public QObject
 {
@@ -70,16 +44,13 @@ void CpuTypeWindowTest::preselectsCurrentCoreType()
     QFETCH(QString, expectedOption);
     QFETCH(QString, expectedCaption);
 
-    int ends = 0;
-    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
-    app.start();
+    Fixture f;
     if (cputype != 0)
-        app.mainWindow()->settings.cputype = CoreType(cputype);
+        f.main()->settings.cputype = CoreType(cputype);
 
     bool acted = false;
     const auto onWindow = whenModal(QStringLiteral("Form2"), [&](QWidget *chooser) {
-        QRadioButton *expected = option(chooser, expectedOption);
-        QVERIFY(expected);
+        FIND_CHILD(QRadioButton, expected, chooser, expectedOption);
         QTRY_VERIFY(expected->isChecked());
         QCOMPARE(expected->text(), expectedCaption);
         QCOMPARE(chooser->focusWidget(), expected);
@@ -88,11 +59,11 @@ void CpuTypeWindowTest::preselectsCurrentCoreType()
                                [](const QRadioButton *o) { return o->isChecked(); }),
                  1);
         acted = true;
-        clickButton(chooser, "Command1");
+        QVERIFY(click(chooser, "Command1"));
     });
-    clickButton(app.mainWindow(), "Command1");
+    QVERIFY(click(f.main(), "Command1"));
     QVERIFY(acted);
-    QCOMPARE(ends, 0);
+    QCOMPARE(f.ends, 0);
 }
 
 void CpuTypeWindowTest::okWritesSelectedCorePreset_data()
@@ -131,10 +102,8 @@ void CpuTypeWindowTest::okWritesSelectedCorePreset()
     QFETCH(double, l2);
     QFETCH(double, family);
 
-    int ends = 0;
-    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
-    app.start();
-    CpuSettings &settings = app.mainWindow()->settings;
+    Fixture f;
+    CpuSettings &settings = f.main()->settings;
     // Only the core type, as a compact window writes it: cache and family stay as they were.
     if (cputype != 0)
         settings.cputype = CoreType(cputype);
@@ -143,53 +112,55 @@ void CpuTypeWindowTest::okWritesSelectedCorePreset()
     bool acted = false;
     const auto onWindow = whenModal(QStringLiteral("Form2"), [&](QWidget *chooser) {
         // Wait for the preselection, or it would overrule the click.
-        QTRY_VERIFY(!chooser->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+        FIND_CHILD(QTimer, preselection, chooser, "Timer1");
+        QTRY_VERIFY(!preselection->isActive());
         if (!choose.isEmpty()) {
-            clickButton(chooser, choose.toLatin1().constData());
-            QVERIFY(option(chooser, choose)->isChecked());
+            FIND_CHILD(QRadioButton, chosen, chooser, choose);
+            QVERIFY(click(chooser, choose));
+            QVERIFY(chosen->isChecked());
         }
         // Nothing is written before OK.
-        QCOMPARE(mainText(app, "Label3"), QStringLiteral("2000+"));
+        QCOMPARE(f.text("Label3"), QStringLiteral("2000+"));
         QVERIFY(settings.l2.equals(256, format));
         acted = true;
-        clickButton(chooser, "Command1");
+        QVERIFY(click(chooser, "Command1"));
     });
-    clickButton(app.mainWindow(), "Command1");
+    QVERIFY(click(f.main(), "Command1"));
     QVERIFY(acted);
 
-    QCOMPARE(mainText(app, "Label3"), rating);
-    QCOMPARE(mainText(app, "Label4"), QStringLiteral("1662MHz"));
-    QCOMPARE(mainText(app, "Label5"), summary);
+    QCOMPARE(f.text("Label3"), rating);
+    QCOMPARE(f.text("Label4"), QStringLiteral("1662MHz"));
+    QCOMPARE(f.text("Label5"), summary);
     QVERIFY(settings.l2.equals(l2, format));
     QVERIFY(settings.amd64.isNumber());
     QVERIFY(settings.amd64.equals(family, format));
     // The dials are none of the chooser's business.
     QVERIFY(settings.cpufsb.equals(133, format));
     QVERIFY(settings.multi.equals(12.5, format));
-    QCOMPARE(mainText(app, "Label1"), QStringLiteral("133MHz"));
-    QCOMPARE(mainText(app, "Label2"), QStringLiteral("12.5x"));
-    QVERIFY(!app.mainWindow()->findChild<QDialog *>(QStringLiteral("Form2")));
+    QCOMPARE(f.text("Label1"), QStringLiteral("133MHz"));
+    QCOMPARE(f.text("Label2"), QStringLiteral("12.5x"));
+    QVERIFY(!f.main()->findChild<QDialog *>(QStringLiteral("Form2")));
 }
 
 void CpuTypeWindowTest::escapeLeavesChooserOpen()
 {
-    int ends = 0;
-    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
-    app.start();
+    Fixture f;
 
     bool acted = false;
     const auto onWindow = whenModal(QStringLiteral("Form2"), [&](QWidget *chooser) {
-        QTRY_VERIFY(option(chooser, QStringLiteral("Option2"))->isChecked());
+        FIND_CHILD(QRadioButton, palomino, chooser, "Option2");
+        QTRY_VERIFY(palomino->isChecked());
+        QSignalSpy finished(static_cast<QDialog *>(chooser), &QDialog::finished);
         QTest::keyClick(chooser->focusWidget(), Qt::Key_Escape);
-        QTest::qWait(50);
+        QCOMPARE(finished.count(), 0);
         QVERIFY(chooser->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), chooser);
         acted = true;
-        clickButton(chooser, "Command1");
+        QVERIFY(click(chooser, "Command1"));
     });
-    clickButton(app.mainWindow(), "Command1");
+    QVERIFY(click(f.main(), "Command1"));
     QVERIFY(acted);
-    QCOMPARE(mainText(app, "Label3"), QStringLiteral("2000+"));
+    QCOMPARE(f.text("Label3"), QStringLiteral("2000+"));
 }
 
 QTEST_MAIN(CpuTypeWindowTest)

@@ -1,11 +1,8 @@
-#include "support/windowtest.h"
-#include "app/korvaloapp.h"
+#include "support/korvalotest.h"
 #include "windows/decoderwindow.h"
 #include "windows/mainwindow.h"
-#include "windows/picturebutton.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -13,7 +10,8 @@
 #include <QTimer>
 
 #include <functional>
-#include <memory>
+
+using namespace KorvaloTest;
 
 namespace {
 
@@ -54,13 +52,24 @@ QStringList shownTexts(const QWidget *window)
 {
     QStringList texts;
     for (const char *name : FieldLabels)
-        texts << window->findChild<QLabel *>(QLatin1String(name))->text();
+        texts << labelText(window, QLatin1String(name));
     return texts;
 }
 
-QLineEdit *box(const QWidget *window, const char *name)
+QString boxText(const QWidget *window, const char *name)
 {
-    return window->findChild<QLineEdit *>(QLatin1String(name));
+    const auto *box = window->findChild<QLineEdit *>(QLatin1String(name));
+    return box ? box->text() : u'<' + missing("QLineEdit", window, QLatin1String(name)) + u'>';
+}
+
+// Types into the named box; false when there is none.
+[[nodiscard]] bool typeInto(QWidget *window, const char *name, const QString &text)
+{
+    auto *box = window->findChild<QLineEdit *>(QLatin1String(name));
+    if (!box)
+        return false;
+    QTest::keyClicks(box, text);
+    return true;
 }
 
 // Replaces a box's text the way a user does: select all, then type (or delete).
@@ -73,31 +82,24 @@ void retype(QLineEdit *edit, const QString &text)
         QTest::keyClicks(edit, text);
 }
 
-// True once the decoder's timer has run again, so the labels reflect the boxes as they are now.
-bool waitForTick(const QWidget *window)
-{
-    QSignalSpy ticks(window->findChild<QTimer *>(QStringLiteral("Timer1")), &QTimer::timeout);
-    return ticks.wait(2000);
-}
-
 // Opens the decoder from the main window and runs `whileOpen` inside its modal loop; the OK
 // picture closes it afterwards. Returns the window that was shown.
-DecoderWindow *openDecoder(KorvaloApp &app, const std::function<void(DecoderWindow *)> &whileOpen)
+DecoderWindow *openDecoder(Fixture &f, const std::function<void(DecoderWindow *)> &whileOpen)
 {
     DecoderWindow *shown = nullptr;
-    const auto poll = whenModal<DecoderWindow>([&](DecoderWindow *window) {
-        shown = window;
-        whileOpen(window);
-        if (window->isVisible())
-            QTest::mouseClick(window->findChild<PictureButton *>(QStringLiteral("Command1")),
-                              Qt::LeftButton);
-        const bool okClosedIt = !window->isVisible();
+    const auto poll = whenModal(QStringLiteral("Form4"), [&](QWidget *modal) {
+        shown = qobject_cast<DecoderWindow *>(modal);
+        QVERIFY(shown);
+        whileOpen(shown);
+        if (shown->isVisible())
+            QVERIFY(click(shown, "Command1"));
+        const bool okClosedIt = !shown->isVisible();
         if (!okClosedIt)
-            window->hide(); // fail the test rather than hang it
+            shown->hide(); // fail the test rather than hang it
         QVERIFY2(okClosedIt, "the OK picture left the window on the screen");
     });
-    QTest::mouseClick(app.mainWindow()->findChild<PictureButton *>(QStringLiteral("Command3")),
-                      Qt::LeftButton);
+    if (!click(f.main(), "Command3"))
+        QTest::qFail("no picture button Command3 on the main window", __FILE__, __LINE__);
     return shown;
 }
 
@@ -119,19 +121,18 @@ private slots:
 
 void TestDecoderWindow::firstOpeningShowsTheInitialTexts()
 {
-    int ends = 0;
-    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
-    app.start();
+    Fixture f;
 
     QStringList boxes, afterTick, focusOrder;
     QRect year, week;
-    DecoderWindow *shown = openDecoder(app, [&](DecoderWindow *window) {
-        boxes = {box(window, "Text1")->text(), box(window, "Text2")->text(),
-                 box(window, "Text3")->text()};
-        QVERIFY(waitForTick(window));
+    DecoderWindow *shown = openDecoder(f, [&](DecoderWindow *window) {
+        boxes = {boxText(window, "Text1"), boxText(window, "Text2"), boxText(window, "Text3")};
+        window->Timer1_Timer();
         afterTick = shownTexts(window);
-        year = window->findChild<QLabel *>(QStringLiteral("Label11"))->geometry();
-        week = window->findChild<QLabel *>(QStringLiteral("Label10"))->geometry();
+        FIND_CHILD(QLabel, yearLabel, window, "Label11");
+        FIND_CHILD(QLabel, weekLabel, window, "Label10");
+        year = yearLabel->geometry();
+        week = weekLabel->geometry();
         QTRY_VERIFY(QApplication::focusWidget() != nullptr);
         focusOrder << QApplication::focusWidget()->objectName();
         for (int i = 0; i < 4; ++i) {
@@ -141,7 +142,7 @@ void TestDecoderWindow::firstOpeningShowsTheInitialTexts()
     });
 
     QVERIFY(shown);
-    QCOMPARE(app.decoderWindow(), shown);
+    QCOMPARE(f.app->decoderWindow(), shown);
     QCOMPARE(boxes, QStringList({QString(), QString(), QString()}));
     QCOMPARE(afterTick, InitialTexts);
     QCOMPARE(year.x(), week.x());
@@ -154,16 +155,16 @@ void TestDecoderWindow::typingFillsTheLabelsOnlyWhenTheLinesAreLongEnough()
 {
     DecoderWindow window(nullptr);
     window.show();
-    QLineEdit *text2 = box(&window, "Text2");
-    QLineEdit *text3 = box(&window, "Text3");
+    FIND_CHILD(QLineEdit, text2, &window, "Text2");
+    FIND_CHILD(QLineEdit, text3, &window, "Text3");
 
-    QTest::keyClicks(box(&window, "Text1"), Line1);
-    QVERIFY(waitForTick(&window));
+    QVERIFY(typeInto(&window, "Text1", Line1));
+    window.Timer1_Timer();
     QCOMPARE(shownTexts(&window), InitialTexts);
 
     for (const QChar c : Line2) {
         QTest::keyClicks(text2, QString(c));
-        QVERIFY(waitForTick(&window));
+        window.Timer1_Timer();
         const QStringList &expected = text2->text().size() < 10 ? InitialTexts : ResetTexts;
         QCOMPARE(shownTexts(&window), expected);
     }
@@ -172,7 +173,7 @@ void TestDecoderWindow::typingFillsTheLabelsOnlyWhenTheLinesAreLongEnough()
     lastDecode[11] = QStringLiteral("Batch: "); // text 3 ends before its batch character
     for (const QChar c : Line3) {
         QTest::keyClicks(text3, QString(c));
-        QVERIFY(waitForTick(&window));
+        window.Timer1_Timer();
         const qsizetype length = text3->text().size();
         const QStringList &expected = length <= 10   ? ResetTexts
                                       : length == 11 ? lastDecode
@@ -183,27 +184,24 @@ void TestDecoderWindow::typingFillsTheLabelsOnlyWhenTheLinesAreLongEnough()
 
 void TestDecoderWindow::reopeningShowsTheSameTextsAndLabels()
 {
-    int ends = 0;
-    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
-    app.start();
+    Fixture f;
 
     QStringList firstLabels;
-    DecoderWindow *first = openDecoder(app, [&](DecoderWindow *window) {
-        QTest::keyClicks(box(window, "Text1"), Line1);
-        QTest::keyClicks(box(window, "Text2"), Line2);
-        QTest::keyClicks(box(window, "Text3"), Line3);
-        QVERIFY(waitForTick(window));
+    DecoderWindow *first = openDecoder(f, [&](DecoderWindow *window) {
+        QVERIFY(typeInto(window, "Text1", Line1));
+        QVERIFY(typeInto(window, "Text2", Line2));
+        QVERIFY(typeInto(window, "Text3", Line3));
+        window->Timer1_Timer();
         firstLabels = shownTexts(window);
     });
     QVERIFY(first);
     QVERIFY(!first->isVisible());
-    QVERIFY(app.mainWindow()->isVisible());
+    QVERIFY(f.main()->isVisible());
 
     QStringList boxes, secondLabels;
-    DecoderWindow *second = openDecoder(app, [&](DecoderWindow *window) {
-        boxes = {box(window, "Text1")->text(), box(window, "Text2")->text(),
-                 box(window, "Text3")->text()};
-        QVERIFY(waitForTick(window));
+    DecoderWindow *second = openDecoder(f, [&](DecoderWindow *window) {
+        boxes = {boxText(window, "Text1"), boxText(window, "Text2"), boxText(window, "Text3")};
+        window->Timer1_Timer();
         secondLabels = shownTexts(window);
     });
 
@@ -211,27 +209,26 @@ void TestDecoderWindow::reopeningShowsTheSameTextsAndLabels()
     QCOMPARE(second, first);
     QCOMPARE(boxes, QStringList({Line1, Line2, Line3}));
     QCOMPARE(secondLabels, DecodedTexts);
-    QCOMPARE(ends, 0);
+    QCOMPARE(f.ends, 0);
 }
 
 void TestDecoderWindow::timerKeepsDecodingWhileHidden()
 {
-    int ends = 0;
-    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
-    app.start();
+    Fixture f;
 
-    DecoderWindow *window = openDecoder(app, [](DecoderWindow *open) {
-        QTest::keyClicks(box(open, "Text1"), Line1);
-        QTest::keyClicks(box(open, "Text2"), Line2);
-        QTest::keyClicks(box(open, "Text3"), Line3);
+    DecoderWindow *window = openDecoder(f, [](DecoderWindow *open) {
+        QVERIFY(typeInto(open, "Text1", Line1));
+        QVERIFY(typeInto(open, "Text2", Line2));
+        QVERIFY(typeInto(open, "Text3", Line3));
     });
     QVERIFY(window);
     QVERIFY(!window->isVisible());
 
     // Nobody types into a hidden window; the program's own write stands in for it.
-    box(window, "Text3")->setText(QStringLiteral("AIUHB0411MPNW"));
-    auto *week = window->findChild<QLabel *>(QStringLiteral("Label10"));
-    auto *batch = window->findChild<QLabel *>(QStringLiteral("Label9"));
+    FIND_CHILD(QLineEdit, text3, window, "Text3");
+    FIND_CHILD(QLabel, week, window, "Label10");
+    FIND_CHILD(QLabel, batch, window, "Label9");
+    text3->setText(QStringLiteral("AIUHB0411MPNW"));
     QTRY_COMPARE(week->text(), QStringLiteral("Week: 11"));
     QCOMPARE(batch->text(), QStringLiteral("Batch: N"));
     QVERIFY(!window->isVisible());
@@ -256,29 +253,30 @@ void TestDecoderWindow::shorteningALineFreezesTheLabels()
 
     DecoderWindow window(nullptr);
     window.show();
-    QTest::keyClicks(box(&window, "Text1"), Line1);
-    QTest::keyClicks(box(&window, "Text2"), Line2);
-    QTest::keyClicks(box(&window, "Text3"), Line3);
-    QVERIFY(waitForTick(&window));
+    QVERIFY(typeInto(&window, "Text1", Line1));
+    QVERIFY(typeInto(&window, "Text2", Line2));
+    QVERIFY(typeInto(&window, "Text3", Line3));
+    window.Timer1_Timer();
     QCOMPARE(shownTexts(&window), DecodedTexts);
 
-    retype(window.findChild<QLineEdit *>(boxName), shorter);
+    FIND_CHILD(QLineEdit, shortened, &window, boxName);
+    FIND_CHILD(QLineEdit, text3, &window, "Text3");
+    retype(shortened, shorter);
     // With a line too short, not even a new stepping line may reach the labels.
-    retype(box(&window, "Text3"), QStringLiteral("ZZZZZ9999QQQQ"));
-    QVERIFY(waitForTick(&window));
-    QVERIFY(waitForTick(&window));
+    retype(text3, QStringLiteral("ZZZZZ9999QQQQ"));
+    window.Timer1_Timer();
+    window.Timer1_Timer();
     QCOMPARE(shownTexts(&window), DecodedTexts);
 }
 
 void TestDecoderWindow::escapeKeepsTheDecoderOpen()
 {
-    int ends = 0;
-    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
-    app.start();
+    Fixture f;
 
     bool openAfterEscape = false;
-    DecoderWindow *window = openDecoder(app, [&](DecoderWindow *open) {
-        QTest::keyClick(box(open, "Text1"), Qt::Key_Escape);
+    DecoderWindow *window = openDecoder(f, [&](DecoderWindow *open) {
+        FIND_CHILD(QLineEdit, text1, open, "Text1");
+        QTest::keyClick(text1, Qt::Key_Escape);
         QTest::keyClick(open, Qt::Key_Escape);
         QCoreApplication::processEvents();
         openAfterEscape = open->isVisible() && QApplication::activeModalWidget() == open;

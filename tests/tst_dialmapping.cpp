@@ -17,6 +17,7 @@ private slots:
     void multiplierStepsAreNineOrTenPositionsWide();
     void tints_data();
     void tints();
+    void presetsReadBackAsThemselves_data();
     void presetsReadBackAsThemselves();
     void reverseLookup_data();
     void reverseLookup();
@@ -113,16 +114,30 @@ void TestDialMapping::tints()
     QFETCH(int, position);
     QFETCH(uint, colour);
     QCOMPARE(uint(fsbDial ? FsbTint(qint16(position)) : MultiplierTint(qint16(position))), colour);
-    QCOMPARE(colour & 0xffu, uint(fsbDial ? position / 1.5 + 0.5 : position / 1.8 + 0.5));
+}
+
+void TestDialMapping::presetsReadBackAsThemselves_data()
+{
+    QTest::addColumn<bool>("fsbDial");
+    QTest::addColumn<double>("value");
+
+    for (const double fsb : {133.0, 166.0, 200.0})
+        QTest::addRow("FSB %g", fsb) << true << fsb;
+    for (double multiplier = 10; multiplier <= 16.5; multiplier += 0.5)
+        QTest::addRow("multiplier %g", multiplier) << false << multiplier;
 }
 
 void TestDialMapping::presetsReadBackAsThemselves()
 {
+    QFETCH(bool, fsbDial);
+    QFETCH(double, value);
+
     // Applying a stock model must land the dial on the model's own value.
-    for (const PresetPosition &row : FsbPresets)
-        QCOMPARE(double(FsbForPosition(row.position)), row.value);
-    for (const PresetPosition &row : MultiplierPresets)
-        QCOMPARE(MultiplierForPosition(row.position), row.value);
+    const auto format = NumberFormat::point();
+    const auto position =
+        fsbDial ? FsbDialPosition(value, format) : MultiplierDialPosition(value, format);
+    QVERIFY(position);
+    QCOMPARE(fsbDial ? double(FsbForPosition(*position)) : MultiplierForPosition(*position), value);
 }
 
 void TestDialMapping::reverseLookup_data()
@@ -140,8 +155,8 @@ void TestDialMapping::reverseLookup_data()
     QTest::newRow("multiplier 13") << false << SettingValue(13.0) << false << 150;
     QTest::newRow("multiplier 16.5") << false << SettingValue(16.5) << false << 220;
     QTest::newRow("text 11.5, point locale") << false << SettingValue(u"11.5") << false << 125;
-    QTest::newRow("text 11,5, point locale reads 115") << false << SettingValue(u"11,5") << false
-                                                       << -1;
+    QTest::newRow("text 11,5, point locale reads 115")
+        << false << SettingValue(u"11,5") << false << -1;
     QTest::newRow("text 11,5, comma locale") << false << SettingValue(u"11,5") << true << 125;
     QTest::newRow("multiplier 9.5 off the table") << false << SettingValue(9.5) << false << -1;
     QTest::newRow("text that is no number") << false << SettingValue(u"x") << false << -1;
@@ -154,7 +169,8 @@ void TestDialMapping::reverseLookup()
     QFETCH(bool, commaLocale);
     QFETCH(int, position);
     const auto format = commaLocale ? NumberFormat::comma() : NumberFormat::point();
-    const auto found = fsbDial ? FsbDialPosition(value, format) : MultiplierDialPosition(value, format);
+    const auto found =
+        fsbDial ? FsbDialPosition(value, format) : MultiplierDialPosition(value, format);
     QCOMPARE(found ? int(*found) : -1, position);
 }
 

@@ -1,21 +1,23 @@
-#include "support/apptest.h"
 #include "app/korvaloapp.h"
 #include "dials/dialmapping.h"
 #include "dials/rotarydial.h"
+#include "support/korvalotest.h"
 #include "windows/clicklabel.h"
 #include "windows/mainwindow.h"
 #include "windows/picturebutton.h"
+#include "windows/skinstyle.h"
 
 #include <QDesktopServices>
-#include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
 #include <memory>
 
-
+using namespace KorvaloTest;
 
 class TestMainWindow : public QObject
 {
@@ -39,14 +41,13 @@ private slots:
     void quitEndsAtOnce();
     void closeRequestEnds();
     void artworkLoads();
+    void missingArtIsReportedOnce();
     void commandLine_data();
     void commandLine();
 
 private:
     BrowserStub m_urls;
 };
-
-
 
 void TestMainWindow::startUpState()
 {
@@ -60,9 +61,10 @@ void TestMainWindow::startUpState()
     QCOMPARE(f.text("Label5"),
              QStringLiteral("AMD AthlonXP 2000+, 256KB L2, 266MHz bus, Socket A interface"));
     // 48 points at 96 dpi, raised from the design's 36 by the engine.
-    QCOMPARE(f.child("Label3")->font().pixelSize(), 64);
-    auto *knob1 = f.child<RotaryDial>("knob1");
-    auto *knob2 = f.child<RotaryDial>("knob2");
+    FIND_CHILD(QLabel, rating, f.main(), "Label3");
+    QCOMPARE(rating->font().pixelSize(), 64);
+    FIND_CHILD(RotaryDial, knob1, f.main(), "knob1");
+    FIND_CHILD(RotaryDial, knob2, f.main(), "knob2");
     QCOMPARE(knob1->colour(), DialMapping::rgb(67, 100, 150));
     QCOMPARE(knob2->colour(), DialMapping::rgb(81, 100, 150));
     QCOMPARE(int(knob1->position()), 67);
@@ -88,15 +90,20 @@ void TestMainWindow::turningByKeyboard_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("rating");
 
-    QTest::newRow("FSB one step up") << "knob1" << int(Qt::Key_Right) << "Label1" << "134MHz"
+    QTest::newRow("FSB one step up") << "knob1" << int(Qt::Key_Right) << "Label1"
+                                     << "134MHz"
                                      << "2000+";
-    QTest::newRow("FSB page up") << "knob1" << int(Qt::Key_PageUp) << "Label1" << "141MHz"
+    QTest::newRow("FSB page up") << "knob1" << int(Qt::Key_PageUp) << "Label1"
+                                 << "141MHz"
                                  << "2200+";
     QTest::newRow("FSB Home clamps to 100") << "knob1" << int(Qt::Key_Home) << "Label1"
-                                            << "100MHz" << "1300+";
+                                            << "100MHz"
+                                            << "1300+";
     QTest::newRow("multiplier page up to 13") << "knob2" << int(Qt::Key_PageUp) << "Label2"
-                                              << "13x" << "2100+";
-    QTest::newRow("multiplier End is 24x") << "knob2" << int(Qt::Key_End) << "Label2" << "24x"
+                                              << "13x"
+                                              << "2100+";
+    QTest::newRow("multiplier End is 24x") << "knob2" << int(Qt::Key_End) << "Label2"
+                                           << "24x"
                                            << "3800+";
 }
 
@@ -108,10 +115,10 @@ void TestMainWindow::turningByKeyboard()
     QFETCH(QString, text);
     QFETCH(QString, rating);
     Fixture f;
-    auto *knob = f.child<RotaryDial>(qPrintable(dial));
+    FIND_CHILD(RotaryDial, knob, f.main(), dial);
     knob->setFocus();
     QTest::keyClick(knob, Qt::Key(key));
-    QCOMPARE(f.text(qPrintable(label)), text);
+    QCOMPARE(f.text(label), text);
     QCOMPARE(f.text("Label3"), rating);
 }
 
@@ -131,7 +138,7 @@ void TestMainWindow::fsbPositionSamples()
     QFETCH(int, position);
     QFETCH(QString, text);
     Fixture f;
-    auto *knob1 = f.child<RotaryDial>("knob1");
+    FIND_CHILD(RotaryDial, knob1, f.main(), "knob1");
     knob1->setPosition(qint16(position));
     QCOMPARE(f.text("Label1"), text);
     QCOMPARE(knob1->colour(), DialMapping::FsbTint(qint16(position)));
@@ -144,10 +151,14 @@ void TestMainWindow::multiplierPositionSamples_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("rating");
 
-    QTest::newRow("93") << 93 << "9.5x" << "1400+";
-    QTest::newRow("94") << 94 << "10x" << "1500+";
-    QTest::newRow("145") << 145 << "12.5x" << "2000+";
-    QTest::newRow("150 is a whole 13") << 150 << "13x" << "2100+";
+    QTest::newRow("93") << 93 << "9.5x"
+                        << "1400+";
+    QTest::newRow("94") << 94 << "10x"
+                        << "1500+";
+    QTest::newRow("145") << 145 << "12.5x"
+                         << "2000+";
+    QTest::newRow("150 is a whole 13") << 150 << "13x"
+                                       << "2100+";
 }
 
 void TestMainWindow::multiplierPositionSamples()
@@ -156,7 +167,8 @@ void TestMainWindow::multiplierPositionSamples()
     QFETCH(QString, text);
     QFETCH(QString, rating);
     Fixture f;
-    f.child<RotaryDial>("knob2")->setPosition(qint16(position));
+    FIND_CHILD(RotaryDial, knob2, f.main(), "knob2");
+    knob2->setPosition(qint16(position));
     QCOMPARE(f.text("Label2"), text);
     QCOMPARE(f.text("Label3"), rating);
     QVERIFY(f.main()->settings.multi.isNumber());
@@ -165,7 +177,7 @@ void TestMainWindow::multiplierPositionSamples()
 void TestMainWindow::everyWriteRaisesTheEvent()
 {
     Fixture f;
-    auto *knob2 = f.child<RotaryDial>("knob2");
+    FIND_CHILD(RotaryDial, knob2, f.main(), "knob2");
     QSignalSpy spy(knob2, &RotaryDial::PositionChanged);
     knob2->setPosition(145); // unchanged
     QCOMPARE(spy.count(), 1);
@@ -193,7 +205,7 @@ void TestMainWindow::fsbClamp()
     QFETCH(QString, text);
     QFETCH(int, fsb);
     Fixture f;
-    auto *knob1 = f.child<RotaryDial>("knob1");
+    FIND_CHILD(RotaryDial, knob1, f.main(), "knob1");
     QSignalSpy spy(knob1, &RotaryDial::PositionChanged);
     knob1->setPosition(qint16(position));
     // The clamping write runs the handler again, nested: two runs, one end state.
@@ -227,8 +239,8 @@ void TestMainWindow::dragSources_data()
     QTest::newRow("QUIT does not") << "Label6" << left << 0 << false;
     QTest::newRow("MINI does not") << "Label9" << left << 0 << false;
     QTest::newRow("right button does not") << "" << int(Qt::RightButton) << 0 << false;
-    QTest::newRow("right button on Label2 does not") << "Label2" << int(Qt::RightButton) << 0
-                                                     << false;
+    QTest::newRow("right button on Label2 does not")
+        << "Label2" << int(Qt::RightButton) << 0 << false;
     QTest::newRow("left and right together do not")
         << "" << int(Qt::LeftButton | Qt::RightButton) << 0 << false;
 }
@@ -243,7 +255,8 @@ void TestMainWindow::dragSources()
     Fixture f;
     QWidget *window = f.main();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QWidget *target = source.isEmpty() ? window : f.child<QWidget>(qPrintable(source));
+    QWidget *target = source.isEmpty() ? window : window->findChild<QWidget *>(source);
+    QVERIFY2(target, qPrintable(missing("QWidget", window, source)));
     // A spot on the target that no other control covers.
     const QPoint start = source.isEmpty() ? QPoint(640, 300) : target->rect().center();
     const auto mods = Qt::KeyboardModifiers(modifiers);
@@ -270,7 +283,7 @@ void TestMainWindow::partnerLinkOncePerPress()
 {
     Fixture f;
     m_urls.opened.clear();
-    auto *logo = f.child<ClickLabel>("Picture1");
+    FIND_CHILD(ClickLabel, logo, f.main(), "Picture1");
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         QTest::mousePress(logo, b);
         QTest::mouseRelease(logo, b);
@@ -282,7 +295,7 @@ void TestMainWindow::partnerLinkOncePerPress()
 void TestMainWindow::quitEndsAtOnce()
 {
     Fixture f;
-    QTest::mouseClick(f.child<ClickLabel>("Label6"), Qt::LeftButton);
+    QVERIFY(click(f.main(), "Label6"));
     QCOMPARE(f.ends, 1);
     QVERIFY(f.app->hasEnded());
     QVERIFY(!f.main()->isVisible());
@@ -297,12 +310,32 @@ void TestMainWindow::closeRequestEnds()
 
 void TestMainWindow::artworkLoads()
 {
-    for (const char *name : {"main-skin", "secondary-skin", "btn-cpu-type", "btn-stock-chart",
-                             "btn-stepping-decoder", "btn-about", "btn-ok", "btn-blank",
-                             "partner-logo", "logo", "korvalo", "cartoon"}) {
-        const QString path = QStringLiteral(":/art/%1.svg").arg(QLatin1String(name));
-        QVERIFY2(QFile::exists(path), qPrintable(path));
+    // Every picture the windows use draws something; none is left blank.
+    for (const char *name :
+         {"main-skin", "secondary-skin", "btn-cpu-type", "btn-stock-chart", "btn-stepping-decoder",
+          "btn-about", "btn-ok", "btn-blank", "partner-logo", "logo", "korvalo", "cartoon"}) {
+        const QImage image = Skin::art(QLatin1String(name), QSize(40, 30), 1.0)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y) {
+            for (int x = 0; x < image.width() && !drawn; ++x)
+                drawn = qAlpha(image.pixel(x, y)) != 0;
+        }
+        QVERIFY2(drawn, name);
     }
+}
+
+void TestMainWindow::missingArtIsReportedOnce()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot open file.*no-such-art"));
+    QTest::ignoreMessage(QtWarningMsg, "korvalo: cannot read the picture :/art/no-such-art.svg");
+    const QPixmap first = Skin::art(QStringLiteral("no-such-art"), QSize(20, 10), 2.0);
+    // Asked for again, it is not reported again (an unexpected message fails the test).
+    const QPixmap second = Skin::art(QStringLiteral("no-such-art"), QSize(20, 10), 2.0);
+    QCOMPARE(first.deviceIndependentSize(), QSizeF(20, 10));
+    QCOMPARE(first.devicePixelRatio(), 2.0);
+    QCOMPARE(second.cacheKey(), first.cacheKey());
 }
 
 void TestMainWindow::commandLine_data()
@@ -313,8 +346,7 @@ void TestMainWindow::commandLine_data()
     QTest::newRow("no arguments") << QStringList{"korvalo"} << "";
     QTest::newRow("mini") << QStringList{"korvalo", "mini"} << "mini";
     QTest::newRow("capitals stay capitals") << QStringList{"korvalo", "MINI"} << "MINI";
-    QTest::newRow("two words are one text") << QStringList{"korvalo", "mini", "eur"}
-                                            << "mini eur";
+    QTest::newRow("two words are one text") << QStringList{"korvalo", "mini", "eur"} << "mini eur";
 }
 
 void TestMainWindow::commandLine()

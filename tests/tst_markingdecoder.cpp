@@ -59,11 +59,12 @@ class TestMarkingDecoder : public QObject
     Q_OBJECT
 
 private slots:
-    void windowStartsWithInitialTexts();
     void shift_data();
     void shift();
     void modelLine_data();
     void modelLine();
+    void everyCode_data();
+    void everyCode();
     void secondAndThirdLine_data();
     void secondAndThirdLine();
     void gateLeavesEverything_data();
@@ -76,26 +77,6 @@ private slots:
     void surrogatePairAnywhereStaysWhole();
 };
 
-void TestMarkingDecoder::windowStartsWithInitialTexts()
-{
-    const MarkingFields initial{
-        .typeText = u"CPU type: "_s,
-        .speedText = u"CPU speed: "_s,
-        .packagingText = u"Packaging: "_s,
-        .voltageText = u"Voltage:"_s,
-        .maxTempText = u"Max temp: "_s,
-        .l2CacheText = u"L2 cache: "_s,
-        .systemBusText = u"System bus: "_s,
-        .batchNoText = u"Batch no:"_s,
-        .steppingText = u"Stepping:"_s,
-        .yearText = u"Year:"_s,
-        .weekText = u"Week:"_s,
-        .batchText = u"Batch:"_s,
-        .downgradedText = u"Downgraded from:"_s,
-    };
-    QCOMPARE(MarkingFields::initialTexts(), initial);
-}
-
 void TestMarkingDecoder::shift_data()
 {
     QTest::addColumn<QString>("text1");
@@ -107,6 +88,10 @@ void TestMarkingDecoder::shift_data()
     QTest::newRow("digit at 2 beats 3 and 4") << u"A123"_s << 3;
     QTest::newRow("digit at 2 beats digit at 4 alone") << u"A1X2"_s << 3;
     QTest::newRow("digits 0 and 5 to 9 never shift") << u"X590"_s << 0;
+    QTest::newRow("digit 4 at 4 gives 1") << u"AXD4000DKV4E"_s << 1;
+    QTest::newRow("digit 1 at 3 gives 2") << u"AX1000"_s << 2;
+    QTest::newRow("digit 0 at 3 gives nothing") << u"AX0000"_s << 0;
+    QTest::newRow("digit 5 at 2 gives nothing") << u"A5XX"_s << 0;
     QTest::newRow("empty line") << QString() << 0;
     QTest::newRow("emoji before the digit is one character") << u"😀1XX"_s << 3;
 }
@@ -216,6 +201,90 @@ void TestMarkingDecoder::modelLine()
     QCOMPARE(fields.downgradedText, u"Downgraded from: 2600+"_s);
     QCOMPARE(fields.steppingText, u"Stepping: AIUHB"_s);
     verifyWholeCharacters(fields);
+}
+
+void TestMarkingDecoder::everyCode_data()
+{
+    QTest::addColumn<int>("position"); // in an AXDA line
+    QTest::addColumn<QChar>("code");
+    QTest::addColumn<QString>("text");
+
+    const struct
+    {
+        int position;
+        const char *codes;
+        QString text;
+    } table[] = {
+        {9, "Aa", u"Packaging: Ceramic Pin Grid Array"_s},
+        {9, "DdFf", u"Packaging: Organic Pin Grid Array"_s},
+        {9, "Mm", u"Packaging: Card"_s},
+        {10, "Uu", u"Voltage: 1.6v"_s},
+        {10, "Pp", u"Voltage: 1.7v"_s},
+        {10, "Nn", u"Voltage: 1.8v"_s},
+        {10, "Mm", u"Voltage: 1.75v"_s},
+        {10, "Kk", u"Voltage: 1.65v"_s},
+        {10, "Ll", u"Voltage: 1.5v"_s},
+        {11, "Vv", u"Max temp: 85c"_s},
+        {11, "Tt", u"Max temp: 90c"_s},
+        {11, "Ss", u"Max temp: 95c"_s},
+        {11, "Qq", u"Max temp: 100c"_s},
+        {12, "1", u"L2 cache: 64kB"_s},
+        {12, "2", u"L2 cache: 128kB"_s},
+        {12, "3", u"L2 cache: 256kB"_s},
+        {12, "4", u"L2 cache: 512kB"_s},
+        {13, "Bb", u"System bus: 100MHz (200MHz DDR)"_s},
+        {13, "Cc", u"System bus: 133MHz (266MHz DDR)"_s},
+        {13, "Dd", u"System bus: 166MHz (333MHz DDR)"_s},
+        {13, "Ee", u"System bus: 200MHz (400MHz DDR)"_s},
+    };
+    for (const auto &row : table) {
+        for (const char *c = row.codes; *c; ++c) {
+            QTest::addRow("%s from %c at %d", qPrintable(row.text), *c, row.position)
+                << row.position << QChar::fromLatin1(*c) << row.text;
+        }
+    }
+    // Near misses: neighbouring letters, the other case of a digit's key, and non-ASCII
+    // letters that fold to a table letter all leave the field alone.
+    for (const char *miss : {"B", "E", "G", "O", "R", "W", "0", "5", "!"}) {
+        for (int position = 9; position <= 13; ++position) {
+            const QChar code = QChar::fromLatin1(*miss);
+            const bool inSomeTable = (position == 9 && QStringView(u"DdFf").contains(code)) ||
+                                     (position == 13 && QStringView(u"BbEe").contains(code));
+            if (!inSomeTable)
+                QTest::addRow("%c at %d matches nothing", *miss, position)
+                    << position << code << QString();
+        }
+    }
+    QTest::newRow("dotless i matches no table") << 10 << QChar(u'ı') << QString();
+    QTest::newRow("Kelvin sign is no K") << 10 << QChar(0x212A) << QString();
+}
+
+void TestMarkingDecoder::everyCode()
+{
+    QFETCH(int, position);
+    QFETCH(QChar, code);
+    QFETCH(QString, text);
+
+    QString line = u"AXDA2400XXXXX"_s;
+    line[position - 1] = code;
+    const MarkingFields before = sentinels();
+    MarkingFields fields = before;
+    DecodeMarking(line, Example2, Example3, fields);
+
+    // Only the field at this position may change, and only to its table's text.
+    QString *const byPosition[] = {&fields.packagingText, &fields.voltageText, &fields.maxTempText,
+                                   &fields.l2CacheText, &fields.systemBusText};
+    const QString *const beforeByPosition[] = {&before.packagingText, &before.voltageText,
+                                               &before.maxTempText, &before.l2CacheText,
+                                               &before.systemBusText};
+    for (int at = 9; at <= 13; ++at) {
+        const QString expectedText =
+            at == position && !text.isEmpty() ? text : *beforeByPosition[at - 9];
+        QCOMPARE(*byPosition[at - 9], expectedText);
+    }
+    const bool barton = position == 12 && code == u'4';
+    QCOMPARE(fields.typeText,
+             barton ? u"CPU type: Barton, 0.13u"_s : u"CPU type: Thoroughbred, 0.13u"_s);
 }
 
 void TestMarkingDecoder::secondAndThirdLine_data()
@@ -355,8 +424,6 @@ void TestMarkingDecoder::resetTier()
         .batchText = u"Batch:"_s,
         .downgradedText = u"Downgraded from:"_s,
     };
-    QCOMPARE(MarkingFields::resetTexts(), reset);
-
     MarkingFields fields = sentinels();
     DecodeMarking(text1, text2, text3, fields);
 

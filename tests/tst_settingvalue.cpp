@@ -16,6 +16,7 @@ private slots:
     void lengthAndCharacter();
     void comparisons();
     void startValues();
+    void systemFormatFollowsLocale();
 };
 
 void TestSettingValue::textForm_data()
@@ -27,8 +28,8 @@ void TestSettingValue::textForm_data()
     QTest::newRow("whole number") << SettingValue(133.0) << false << "133";
     QTest::newRow("half, point locale") << SettingValue(1529.5) << false << "1529.5";
     QTest::newRow("half, comma locale") << SettingValue(1529.5) << true << "1529,5";
-    QTest::newRow("one third keeps fifteen digits") << SettingValue(1.0 / 3) << false
-                                                    << "0.333333333333333";
+    QTest::newRow("one third keeps fifteen digits")
+        << SettingValue(1.0 / 3) << false << "0.333333333333333";
     QTest::newRow("negative with fraction") << SettingValue(-711.23) << false << "-711.23";
     QTest::newRow("large, no exponent") << SettingValue(1e20) << false << "100000000000000000000";
     QTest::newRow("small, no exponent") << SettingValue(0.00005) << false << "0.00005";
@@ -53,15 +54,15 @@ void TestSettingValue::readsAsNumber_data()
     QTest::addColumn<bool>("readable");
     QTest::addColumn<double>("number");
 
-    QTest::newRow("rating text ignores trailing plus") << SettingValue(u"2100+") << false << true
-                                                       << 2100.0;
+    QTest::newRow("rating text ignores trailing plus")
+        << SettingValue(u"2100+") << false << true << 2100.0;
     QTest::newRow("leading zero") << SettingValue(u"099") << false << true << 99.0;
     QTest::newRow("point half, point locale") << SettingValue(u"11.5") << false << true << 11.5;
-    QTest::newRow("comma half, point locale: group skipped") << SettingValue(u"11,5") << false
-                                                             << true << 115.0;
+    QTest::newRow("comma half, point locale: group skipped")
+        << SettingValue(u"11,5") << false << true << 115.0;
     QTest::newRow("comma half, comma locale") << SettingValue(u"11,5") << true << true << 11.5;
-    QTest::newRow("point half, comma locale: group skipped") << SettingValue(u"11.5") << true
-                                                             << true << 115.0;
+    QTest::newRow("point half, comma locale: group skipped")
+        << SettingValue(u"11.5") << true << true << 115.0;
     QTest::newRow("empty reads as 0") << SettingValue() << false << true << 0.0;
     QTest::newRow("number is itself") << SettingValue(12.5) << false << true << 12.5;
     QTest::newRow("negative text") << SettingValue(u"-3") << false << true << -3.0;
@@ -70,8 +71,8 @@ void TestSettingValue::readsAsNumber_data()
     QTest::newRow("empty text does not read") << SettingValue(u"") << false << false << 0.0;
     QTest::newRow("lone separator") << SettingValue(u".") << false << false << 0.0;
     QTest::newRow("second decimal separator") << SettingValue(u"1.2.3") << false << false << 0.0;
-    QTest::newRow("too large for a double") << SettingValue(QString(400, u'9')) << false << false
-                                            << 0.0;
+    QTest::newRow("too large for a double")
+        << SettingValue(QString(400, u'9')) << false << false << 0.0;
 }
 
 void TestSettingValue::readsAsNumber()
@@ -139,6 +140,19 @@ void TestSettingValue::startValues()
     QVERIFY(settings.amd64.isEmpty() && settings.amd64.equals(0, point));
     QVERIFY(settings.chosenspeed.isEmpty());
     QVERIFY(settings.fmopen.isEmpty() && !settings.fmopen.equals(1, point));
+}
+
+void TestSettingValue::systemFormatFollowsLocale()
+{
+    // ctest runs this suite once under the C locale and once under a German one; the run says
+    // which separators it expects.
+    const QByteArray expected = qgetenv("KORVALO_EXPECT_SEPARATORS");
+    if (expected.size() != 2)
+        QSKIP("run by ctest, which names the separators the locale must give");
+    const NumberFormat format = NumberFormat::system();
+    QCOMPARE(format.decimal, QChar::fromLatin1(expected[0]));
+    QCOMPARE(format.group, QChar::fromLatin1(expected[1]));
+    QCOMPARE(SettingValue(1529.5).toText(format), u"1529"_qs + format.decimal + u'5');
 }
 
 QTEST_GUILESS_MAIN(TestSettingValue)

@@ -1,36 +1,21 @@
-#include "support/windowtest.h"
-#include "app/korvaloapp.h"
 #include "dials/rotarydial.h"
+#include "support/korvalotest.h"
 #include "windows/mainwindow.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 
+using namespace KorvaloTest;
+
 namespace {
-
-QString labelText(QWidget *window, const char *name)
-{
-    auto *found = window->findChild<QLabel *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    return found ? found->text() : QString();
-}
-
-void clickButton(QWidget *window, const QString &name)
-{
-    auto *button = window->findChild<QAbstractButton *>(name);
-    QVERIFY2(button, qPrintable(name));
-    // Near the left edge: a radio button takes clicks on its indicator and caption only.
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
 
 int checkedOptions(QWidget *chart)
 {
@@ -39,9 +24,10 @@ int checkedOptions(QWidget *chart)
                              [](const QRadioButton *o) { return o->isChecked(); }));
 }
 
-qint16 dialPosition(KorvaloApp &app, const char *name)
+qint16 dialPosition(const Fixture &f, const char *name)
 {
-    return app.mainWindow()->findChild<RotaryDial *>(QLatin1String(name))->position();
+    const auto *dial = f.main()->findChild<RotaryDial *>(QLatin1String(name));
+    return dial ? dial->position() : qint16(-1);
 }
 
 const QString BadRatingPrefix = QStringLiteral("BAD+ has been detected! Please report this to ");
@@ -62,9 +48,7 @@ private slots:
 
 void StockChartWindowTest::opensComparingWithShownRating()
 {
-    int ends = 0;
-    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
-    app.start();
+    Fixture f;
 
     bool acted = false;
     const auto onWindow = whenModal(QStringLiteral("Form3"), [&](QWidget *chart) {
@@ -74,7 +58,7 @@ void StockChartWindowTest::opensComparingWithShownRating()
                                   QStringLiteral("Select a different setting"), 300);
         QCOMPARE(labelText(chart, "Label7"), QStringLiteral(" "));
         // The opening writes the rating to compare with as a text.
-        const CpuSettings &settings = app.mainWindow()->settings;
+        const CpuSettings &settings = f.main()->settings;
         QVERIFY(settings.chosenspeed.isText());
         QCOMPARE(settings.chosenspeed.toText(NumberFormat::point()), QStringLiteral("2000"));
 
@@ -86,16 +70,16 @@ void StockChartWindowTest::opensComparingWithShownRating()
         QCOMPARE(checkedOptions(chart), 0);
         QVERIFY(chart->isVisible());
         acted = true;
-        clickButton(chart, QStringLiteral("Command1"));
+        QVERIFY(click(chart, "Command1"));
     });
-    clickButton(app.mainWindow(), QStringLiteral("Command2"));
+    QVERIFY(click(f.main(), "Command2"));
     QVERIFY(acted);
 
     // OK with no model chosen applies the current 133 MHz x 12.5 again.
-    QCOMPARE(app.mainWindow()->ratingText(), QStringLiteral("2000+"));
-    QCOMPARE(labelText(app.mainWindow(), "Label1"), QStringLiteral("133MHz"));
-    QCOMPARE(labelText(app.mainWindow(), "Label2"), QStringLiteral("12.5x"));
-    QVERIFY(!app.mainWindow()->findChild<QDialog *>(QStringLiteral("Form3")));
+    QCOMPARE(f.main()->ratingText(), QStringLiteral("2000+"));
+    QCOMPARE(labelText(f.main(), "Label1"), QStringLiteral("133MHz"));
+    QCOMPARE(labelText(f.main(), "Label2"), QStringLiteral("12.5x"));
+    QVERIFY(!f.main()->findChild<QDialog *>(QStringLiteral("Form3")));
 }
 
 void StockChartWindowTest::okTurnsDialsToChosenModel_data()
@@ -143,52 +127,47 @@ void StockChartWindowTest::okTurnsDialsToChosenModel()
     QFETCH(QString, rating);
     QFETCH(QString, summary);
 
-    int ends = 0;
-    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
-    app.start();
+    Fixture f;
 
     bool acted = false;
     const auto onWindow = whenModal(QStringLiteral("Form3"), [&](QWidget *chart) {
-        auto *option = chart->findChild<QRadioButton *>(choose);
-        QVERIFY(option);
+        FIND_CHILD(QRadioButton, option, chart, choose);
         if (byKeyboard) {
             option->setFocus();
             QTest::keyClick(option, Qt::Key_Space);
         } else {
-            clickButton(chart, choose);
+            QVERIFY(click(chart, choose));
         }
         QVERIFY(option->isChecked());
         acted = true;
-        clickButton(chart, QStringLiteral("Command1"));
+        QVERIFY(click(chart, "Command1"));
     });
-    clickButton(app.mainWindow(), QStringLiteral("Command2"));
+    QVERIFY(click(f.main(), "Command2"));
     QVERIFY(acted);
 
-    QCOMPARE(labelText(app.mainWindow(), "Label1"), fsbText);
-    QCOMPARE(labelText(app.mainWindow(), "Label2"), multiText);
-    QCOMPARE(app.mainWindow()->ratingText(), rating);
-    QCOMPARE(labelText(app.mainWindow(), "Label5"), summary);
-    QCOMPARE(ends, 0);
+    QCOMPARE(labelText(f.main(), "Label1"), fsbText);
+    QCOMPARE(labelText(f.main(), "Label2"), multiText);
+    QCOMPARE(f.main()->ratingText(), rating);
+    QCOMPARE(labelText(f.main(), "Label5"), summary);
+    QCOMPARE(f.ends, 0);
 }
 
 void StockChartWindowTest::choiceAloneLeavesMainWindowAsItWas()
 {
-    int ends = 0;
-    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
-    app.start();
-    MainWindow *main = app.mainWindow();
-    const qint16 fsbPosition = dialPosition(app, "knob1");
-    const qint16 multiPosition = dialPosition(app, "knob2");
+    Fixture f;
+    MainWindow *main = f.main();
+    const qint16 fsbPosition = dialPosition(f, "knob1");
+    const qint16 multiPosition = dialPosition(f, "knob2");
     const QString summary = labelText(main, "Label5");
     const NumberFormat format = NumberFormat::point();
 
     bool acted = false;
     const auto onWindow = whenModal(QStringLiteral("Form3"), [&](QWidget *chart) {
         // 3800 against the 2000+ shown, then 1700 against the same 2000+.
-        clickButton(chart, QStringLiteral("Option19"));
+        QVERIFY(click(chart, "Option19"));
         QTRY_COMPARE(labelText(chart, "Label7"), QStringLiteral("90%"));
         QCOMPARE(labelText(chart, "Label8"), QStringLiteral("faster than current settings"));
-        clickButton(chart, QStringLiteral("Option3"));
+        QVERIFY(click(chart, "Option3"));
         QTRY_COMPARE(labelText(chart, "Label7"), QStringLiteral("15%"));
         QCOMPARE(labelText(chart, "Label8"), QStringLiteral("slower than current settings"));
         QCOMPARE(checkedOptions(chart), 1);
@@ -199,22 +178,20 @@ void StockChartWindowTest::choiceAloneLeavesMainWindowAsItWas()
         QCOMPARE(labelText(main, "Label4"), QStringLiteral("1662MHz"));
         QCOMPARE(labelText(main, "Label5"), summary);
         QCOMPARE(labelText(main, "Label2"), QStringLiteral("12.5x"));
-        QCOMPARE(dialPosition(app, "knob1"), fsbPosition);
-        QCOMPARE(dialPosition(app, "knob2"), multiPosition);
+        QCOMPARE(dialPosition(f, "knob1"), fsbPosition);
+        QCOMPARE(dialPosition(f, "knob2"), multiPosition);
         acted = true;
-        clickButton(chart, QStringLiteral("Command1"));
+        QVERIFY(click(chart, "Command1"));
     });
-    clickButton(main, QStringLiteral("Command2"));
+    QVERIFY(click(main, "Command2"));
     QVERIFY(acted);
     QCOMPARE(main->ratingText(), QStringLiteral("1700+"));
 }
 
 void StockChartWindowTest::badRatingIsReportedBeforeChartShows()
 {
-    int ends = 0;
-    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
-    app.start();
-    MainWindow *main = app.mainWindow();
+    Fixture f;
+    MainWindow *main = f.main();
     // A two-character FSB text, as a compact window can leave it: the engine says BAD+.
     main->settings.cpufsb = QStringLiteral("99");
 
@@ -234,15 +211,17 @@ void StockChartWindowTest::badRatingIsReportedBeforeChartShows()
 
         onChart = whenModal(QStringLiteral("Form3"), [&](QWidget *shown) {
             // A few ticks go by; with BAD+ shown they leave the first texts alone.
-            QTest::qWait(350);
+            FIND_CHILD(QTimer, comparison, shown, "Timer1");
+            QSignalSpy ticks(comparison, &QTimer::timeout);
+            QTRY_VERIFY(ticks.count() >= 3);
             QCOMPARE(labelText(shown, "Label7"), QStringLiteral("0%"));
             QCOMPARE(labelText(shown, "Label8"), QStringLiteral("faster than current settings"));
             acted = true;
-            clickButton(shown, QStringLiteral("Command1"));
+            QVERIFY(click(shown, "Command1"));
         });
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    clickButton(main, QStringLiteral("Command2"));
+    QVERIFY(click(main, "Command2"));
     QVERIFY(reported);
     QVERIFY(acted);
     QVERIFY(main->settings.chosenspeed.isEmpty());

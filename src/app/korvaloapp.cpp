@@ -1,6 +1,7 @@
 #include "app/korvaloapp.h"
 
 #include "windows/aboutwindow.h"
+#include "windows/accessibility.h"
 #include "windows/compactwindow.h"
 #include "windows/cputypewindow.h"
 #include "windows/decoderwindow.h"
@@ -26,6 +27,7 @@ KorvaloApp::KorvaloApp(const QString &commandLine, const NumberFormat &format,
 {
     if (!m_endProcess)
         m_endProcess = [] { QCoreApplication::exit(0); };
+    Accessibility::install();
 
     m_main = std::make_unique<MainWindow>(format);
     m_main->setCompactRatingSink([this](const QString &text) {
@@ -36,7 +38,8 @@ KorvaloApp::KorvaloApp(const QString &commandLine, const NumberFormat &format,
     connect(m_main.get(), &MainWindow::stockChartRequested, this, &KorvaloApp::openStockChart);
     connect(m_main.get(), &MainWindow::decoderRequested, this, &KorvaloApp::openDecoder);
     connect(m_main.get(), &MainWindow::aboutRequested, this, &KorvaloApp::openAbout);
-    connect(m_main.get(), &MainWindow::compactRequested, this, [this] { openCompact(false); });
+    connect(m_main.get(), &MainWindow::compactRequested, this,
+            [this] { openCompact(MiniWord, false); });
     connect(m_main.get(), &MainWindow::quitRequested, this, &KorvaloApp::end);
 }
 
@@ -58,14 +61,7 @@ void KorvaloApp::start()
 {
     m_main->Form_Load();
     if (m_commandLine == MiniWord || m_commandLine == MiniEurWord) {
-        m_compactWord = m_commandLine;
-        m_compact = std::make_unique<CompactWindow>(session(), m_commandLine == MiniEurWord);
-        connect(m_compact.get(), &CompactWindow::closed, this, &KorvaloApp::compactClosed);
-        m_compact->Form_Load();
-        m_compact->show();
-        m_main->settings.fmopen = 1.0;
-        m_main->hide();
-        m_main->UpdateRating();
+        openCompact(m_commandLine, true);
         return;
     }
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -109,15 +105,22 @@ void KorvaloApp::openAbout()
     m_about->exec();
 }
 
-void KorvaloApp::openCompact(bool commaWindow)
+void KorvaloApp::openCompact(const QString &word, bool fromCommandLine)
 {
-    m_main->settings.fmopen = 1.0;
-    m_compactWord = commaWindow ? MiniEurWord : MiniWord;
-    m_compact = std::make_unique<CompactWindow>(session(), commaWindow);
+    // From MINI the flag is up before the window loads, so its load step's engine run writes
+    // its rating; from the command line the flag follows and the engine runs once more.
+    if (!fromCommandLine)
+        m_main->settings.fmopen = 1.0;
+    m_compactWord = word;
+    m_compact = std::make_unique<CompactWindow>(session(), word == MiniEurWord);
     connect(m_compact.get(), &CompactWindow::closed, this, &KorvaloApp::compactClosed);
     m_compact->Form_Load();
     m_compact->show();
     m_main->hide();
+    if (fromCommandLine) {
+        m_main->settings.fmopen = 1.0;
+        m_main->UpdateRating();
+    }
 }
 
 void KorvaloApp::compactClosed()

@@ -52,7 +52,8 @@ private:
     void openStockChart();
     void openDecoder();
     void openAbout();
-    void openCompact(bool commaWindow);
+    // The word names the window: "mini" for the point window, "minieur" for the comma one.
+    void openCompact(const QString &word, bool fromCommandLine);
     void compactClosed();
     void end();
     RatingSession session();

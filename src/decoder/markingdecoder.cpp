@@ -71,7 +71,8 @@ int shiftOf(const Line &line1)
     return shift;
 }
 
-QString joined(QLatin1String label, QStringView value, QLatin1String suffix = {})
+template <typename Value>
+QString joined(QLatin1String label, Value value, QLatin1String suffix = {})
 {
     QString text;
     text.reserve(label.size() + value.size() + suffix.size());
@@ -79,151 +80,117 @@ QString joined(QLatin1String label, QStringView value, QLatin1String suffix = {}
     return text;
 }
 
-void setIfKnown(QString &field, QLatin1String text)
+// One code character and the value it stands for. A letter also matches in lower case, as
+// the code lines are typed either way; nothing else is folded.
+struct CodeValue
 {
-    if (!text.isNull())
-        field = text;
+    char16_t code;
+    QLatin1StringView value;
+};
+
+constexpr CodeValue PackagingCodes[] = {
+    {u'A', "Ceramic Pin Grid Array"_L1},
+    {u'D', "Organic Pin Grid Array"_L1},
+    {u'F', "Organic Pin Grid Array"_L1},
+    {u'M', "Card"_L1},
+};
+constexpr CodeValue VoltageCodes[] = {
+    {u'U', "1.6v"_L1},  {u'P', "1.7v"_L1},  {u'N', "1.8v"_L1},
+    {u'M', "1.75v"_L1}, {u'K', "1.65v"_L1}, {u'L', "1.5v"_L1},
+};
+constexpr CodeValue MaxTempCodes[] = {
+    {u'V', "85c"_L1},
+    {u'T', "90c"_L1},
+    {u'S', "95c"_L1},
+    {u'Q', "100c"_L1},
+};
+constexpr CodeValue L2CacheCodes[] = {
+    {u'1', "64kB"_L1},
+    {u'2', "128kB"_L1},
+    {u'3', "256kB"_L1},
+    {u'4', "512kB"_L1},
+};
+constexpr CodeValue SystemBusCodes[] = {
+    {u'B', "100MHz (200MHz DDR)"_L1},
+    {u'C', "133MHz (266MHz DDR)"_L1},
+    {u'D', "166MHz (333MHz DDR)"_L1},
+    {u'E', "200MHz (400MHz DDR)"_L1},
+};
+
+constexpr char16_t asciiLower(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
 }
 
-QLatin1String packagingFor(char16_t code)
+// A code that is not in its table leaves the field as it was.
+template <size_t N>
+void lookUp(const CodeValue (&table)[N], char16_t code, QLatin1StringView label, QString &field)
 {
-    switch (code) {
-    case u'A':
-    case u'a':
-        return "Packaging: Ceramic Pin Grid Array"_L1;
-    case u'D':
-    case u'd':
-    case u'F':
-    case u'f':
-        return "Packaging: Organic Pin Grid Array"_L1;
-    case u'M':
-    case u'm':
-        return "Packaging: Card"_L1;
-    default:
-        return {};
+    for (const CodeValue &row : table) {
+        if (code == row.code || code == asciiLower(row.code)) {
+            field = joined(label, row.value);
+            return;
+        }
     }
 }
 
-QLatin1String voltageFor(char16_t code)
-{
-    switch (code) {
-    case u'U':
-    case u'u':
-        return "Voltage: 1.6v"_L1;
-    case u'P':
-    case u'p':
-        return "Voltage: 1.7v"_L1;
-    case u'N':
-    case u'n':
-        return "Voltage: 1.8v"_L1;
-    case u'M':
-    case u'm':
-        return "Voltage: 1.75v"_L1;
-    case u'K':
-    case u'k':
-        return "Voltage: 1.65v"_L1;
-    case u'L':
-    case u'l':
-        return "Voltage: 1.5v"_L1;
-    default:
-        return {};
-    }
-}
+} // namespace
 
-QLatin1String maxTempFor(char16_t code)
-{
-    switch (code) {
-    case u'V':
-    case u'v':
-        return "Max temp: 85c"_L1;
-    case u'T':
-    case u't':
-        return "Max temp: 90c"_L1;
-    case u'S':
-    case u's':
-        return "Max temp: 95c"_L1;
-    case u'Q':
-    case u'q':
-        return "Max temp: 100c"_L1;
-    default:
-        return {};
-    }
-}
+namespace {
 
-QLatin1String l2CacheFor(char16_t code)
-{
-    switch (code) {
-    case u'1':
-        return "L2 cache: 64kB"_L1;
-    case u'2':
-        return "L2 cache: 128kB"_L1;
-    case u'3':
-        return "L2 cache: 256kB"_L1;
-    case u'4':
-        return "L2 cache: 512kB"_L1;
-    default:
-        return {};
-    }
-}
+// The field labels in the window's order. A decoded field is its label, a blank and the value.
+constexpr QLatin1StringView Labels[] = {
+    "CPU type:"_L1, "CPU speed:"_L1,  "Packaging:"_L1,       "Voltage:"_L1,  "Max temp:"_L1,
+    "L2 cache:"_L1, "System bus:"_L1, "Batch no:"_L1,        "Stepping:"_L1, "Year:"_L1,
+    "Week:"_L1,     "Batch:"_L1,      "Downgraded from:"_L1,
+};
 
-QLatin1String systemBusFor(char16_t code)
+enum Field {
+    Type,
+    Speed,
+    Packaging,
+    Voltage,
+    MaxTemp,
+    L2Cache,
+    SystemBus,
+    BatchNo,
+    Stepping,
+    Year
+};
+
+MarkingFields fromTexts(const QStringList &texts)
 {
-    switch (code) {
-    case u'B':
-    case u'b':
-        return "System bus: 100MHz (200MHz DDR)"_L1;
-    case u'C':
-    case u'c':
-        return "System bus: 133MHz (266MHz DDR)"_L1;
-    case u'D':
-    case u'd':
-        return "System bus: 166MHz (333MHz DDR)"_L1;
-    case u'E':
-    case u'e':
-        return "System bus: 200MHz (400MHz DDR)"_L1;
-    default:
-        return {};
-    }
+    return {texts[0], texts[1], texts[2], texts[3],  texts[4],  texts[5], texts[6],
+            texts[7], texts[8], texts[9], texts[10], texts[11], texts[12]};
 }
 
 } // namespace
 
 MarkingFields MarkingFields::resetTexts()
 {
-    return {
-        .typeText = u"CPU type:"_s,
-        .speedText = u"CPU speed:"_s,
-        .packagingText = u"Packaging:"_s,
-        .voltageText = u"Voltage:"_s,
-        .maxTempText = u"Max temp:"_s,
-        .l2CacheText = u"L2 cache:"_s,
-        .systemBusText = u"System bus:"_s,
-        .batchNoText = u"Batch no:"_s,
-        .steppingText = u"Stepping:"_s,
-        .yearText = u"Year: "_s,
-        .weekText = u"Week:"_s,
-        .batchText = u"Batch:"_s,
-        .downgradedText = u"Downgraded from:"_s,
-    };
+    QStringList texts;
+    for (const QLatin1StringView label : Labels)
+        texts.append(label);
+    texts[Year] += u' ';
+    return fromTexts(texts);
 }
 
 MarkingFields MarkingFields::initialTexts()
 {
-    return {
-        .typeText = u"CPU type: "_s,
-        .speedText = u"CPU speed: "_s,
-        .packagingText = u"Packaging: "_s,
-        .voltageText = u"Voltage:"_s,
-        .maxTempText = u"Max temp: "_s,
-        .l2CacheText = u"L2 cache: "_s,
-        .systemBusText = u"System bus: "_s,
-        .batchNoText = u"Batch no:"_s,
-        .steppingText = u"Stepping:"_s,
-        .yearText = u"Year:"_s,
-        .weekText = u"Week:"_s,
-        .batchText = u"Batch:"_s,
-        .downgradedText = u"Downgraded from:"_s,
-    };
+    // Before the first reset the model line's labels but the voltage end in a blank.
+    QStringList texts;
+    for (const QLatin1StringView label : Labels)
+        texts.append(label);
+    for (const Field field : {Type, Speed, Packaging, MaxTemp, L2Cache, SystemBus})
+        texts[field] += u' ';
+    return fromTexts(texts);
+}
+
+QStringList MarkingFields::texts() const
+{
+    return {typeText,    speedText,     packagingText, voltageText,  maxTempText,
+            l2CacheText, systemBusText, batchNoText,   steppingText, yearText,
+            weekText,    batchText,     downgradedText};
 }
 
 int MarkingShift(const QString &text1)
@@ -253,11 +220,11 @@ void DecodeMarking(const QString &text1, const QString &text2, const QString &te
 
     fields.speedText = joined("CPU speed: "_L1, line1.mid(5 - shift, 4), "+"_L1);
 
-    setIfKnown(fields.packagingText, packagingFor(line1.codeAt(9 - shift)));
-    setIfKnown(fields.voltageText, voltageFor(line1.codeAt(10 - shift)));
-    setIfKnown(fields.maxTempText, maxTempFor(line1.codeAt(11 - shift)));
-    setIfKnown(fields.l2CacheText, l2CacheFor(line1.codeAt(12 - shift)));
-    setIfKnown(fields.systemBusText, systemBusFor(line1.codeAt(13 - shift)));
+    lookUp(PackagingCodes, line1.codeAt(9 - shift), "Packaging: "_L1, fields.packagingText);
+    lookUp(VoltageCodes, line1.codeAt(10 - shift), "Voltage: "_L1, fields.voltageText);
+    lookUp(MaxTempCodes, line1.codeAt(11 - shift), "Max temp: "_L1, fields.maxTempText);
+    lookUp(L2CacheCodes, line1.codeAt(12 - shift), "L2 cache: "_L1, fields.l2CacheText);
+    lookUp(SystemBusCodes, line1.codeAt(13 - shift), "System bus: "_L1, fields.systemBusText);
 
     // A 512 kB cache means Barton, whatever the prefix said.
     if (line1.codeAt(12 - shift) == u'4')

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the decoder window shows: a fixed label and the decoded value, one text per label.
 // The decoder only overwrites a text whose rule matches, so these texts are its memory.
@@ -8,6 +9,9 @@ struct MarkingFields
 {
     QString typeText, speedText, packagingText, voltageText, maxTempText, l2CacheText,
         systemBusText, batchNoText, steppingText, yearText, weekText, batchText, downgradedText;
+
+    // The thirteen texts in the window's order: the model line's fields, then the others.
+    QStringList texts() const;
 
     // What every field shows after the code lines have been cleared.
     static MarkingFields resetTexts();

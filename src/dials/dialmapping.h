@@ -32,8 +32,7 @@ quint32 MultiplierTint(qint16 position);
 
 // Where the stock chart puts a dial for a model's value; none for values off the table.
 std::optional<qint16> FsbDialPosition(const SettingValue &fsb, const NumberFormat &format);
-std::optional<qint16> MultiplierDialPosition(const SettingValue &multi,
-                                             const NumberFormat &format);
+std::optional<qint16> MultiplierDialPosition(const SettingValue &multi, const NumberFormat &format);
 
 struct PresetPosition
 {

@@ -32,7 +32,7 @@ RotaryDial::RotaryDial(QWidget *parent) : QDial(parent)
 void RotaryDial::setPosition(qint16 position)
 {
     if (position == value()) {
-        emit PositionChanged(0);
+        emit PositionChanged();
         return;
     }
     setValue(position); // the valueChanged connection raises the event
@@ -43,7 +43,6 @@ void RotaryDial::initPosition(qint16 position)
     m_silent = true;
     setValue(position);
     m_silent = false;
-    m_lastPosition = value();
 }
 
 void RotaryDial::setColour(quint32 rgb)
@@ -52,12 +51,10 @@ void RotaryDial::setColour(quint32 rgb)
     repaint();
 }
 
-void RotaryDial::onValueChanged(int value)
+void RotaryDial::onValueChanged()
 {
-    const int delta = value - m_lastPosition;
-    m_lastPosition = value;
     if (!m_silent)
-        emit PositionChanged(delta);
+        emit PositionChanged();
 }
 
 void RotaryDial::paintEvent(QPaintEvent *)

@@ -23,15 +23,15 @@ public:
     void initPosition(qint16 position);
 
 signals:
-    void PositionChanged(int delta);
+    // No delta: the handlers read the position from the dial.
+    void PositionChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void onValueChanged(int value);
+    void onValueChanged();
 
     quint32 m_colour = 0x966443; // RGB(67, 100, 150)
-    int m_lastPosition = 0;
     bool m_silent = false;
 };

@@ -3,6 +3,7 @@
 #include "model/cpu_settings.h"
 
 #include <QString>
+#include <QStringView>
 
 // Where the engine writes its texts. The main window implements it; the compact window's
 // rating label is reached through it only while `fmopen` is 1.
@@ -21,6 +22,11 @@ namespace Module1 {
 
 inline constexpr int RatingPointSize = 48;
 inline constexpr double MaxRawRating = 30000;
+
+// What the engine shows for settings it cannot rate. The stock chart recognises the first.
+inline constexpr QStringView InvalidRatingText = u"BAD+";
+inline constexpr QStringView InvalidClockText = u"Invalid CPU settings!";
+inline constexpr QStringView InvalidSummaryText = u" ";
 
 // Halves round up: 32.5 gives 33, -2.5 gives -2. Saturates at the 16-bit bounds.
 qint16 RoundHalfUp(double x);

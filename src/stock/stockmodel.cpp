@@ -1,5 +1,7 @@
 #include "stock/stockmodel.h"
 
+#include "model/rating_engine.h"
+
 #include <array>
 #include <cmath>
 
@@ -74,7 +76,7 @@ std::optional<ComparisonTexts> UpdateComparison(const QString &ratingText,
                                                 const SettingValue &chosenspeed,
                                                 const NumberFormat &format)
 {
-    if (ratingText == u"BAD+")
+    if (ratingText == Module1::InvalidRatingText)
         return std::nullopt;
 
     // The engine only ever shows "BAD+" or a positive whole rating; anything else is left

@@ -8,60 +8,42 @@
 
 #include <QLabel>
 
-namespace {
-
-void setOpaque(QLabel *label)
-{
-    label->setAutoFillBackground(true);
-    label->setBackgroundRole(QPalette::Window);
-    label->setForegroundRole(QPalette::WindowText);
-}
-
-} // namespace
-
 AboutWindow::AboutWindow(QWidget *owner)
     : SkinWindow(owner, QStringLiteral("ABOUT"), Skin::size(5610, 4785))
 {
     setObjectName(QStringLiteral("Form5"));
 
-    Label2 = new QLabel(tr("Korvalo is free software and comes with no warranty. Its ratings "
-                           "are estimates from clock and cache; check your board's manual "
-                           "before you change any setting."),
-                        this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(Skin::rect(1560, 240, 3840, 915));
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
+    Label2 = Skin::makeLabel(this, "Label2",
+                             tr("Korvalo is free software and comes with no warranty. Its ratings "
+                                "are estimates from clock and cache; check your board's manual "
+                                "before you change any setting."),
+                             Skin::rect(1560, 240, 3840, 915), topLeft);
     Label2->setWordWrap(true);
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(Skin::rect(960, 1200, 4455, 975));
+    Picture1 = Skin::makeLabel(this, "Picture1", QString(), Skin::rect(960, 1200, 4455, 975),
+                               Qt::AlignCenter);
     Picture1->setPixmap(Skin::art(QStringLiteral("logo"), QSize(283, 57), devicePixelRatioF()));
-    Picture1->setAlignment(Qt::AlignCenter);
     Picture1->setAccessibleName(QStringLiteral("Korvalo"));
-    setOpaque(Picture1);
+    Skin::setOpaque(Picture1);
 
-    Label3 = new QLabel(QStringLiteral("Thanks goes to..."), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(Skin::rect(360, 2400, 2775, 255));
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setOpaque(Label3);
+    Label3 = Skin::makeLabel(this, "Label3", QStringLiteral("Thanks goes to..."),
+                             Skin::rect(360, 2400, 2775, 255));
+    Skin::setOpaque(Label3);
 
-    Label4 = new QLabel(tr("the overclocking community,\n"
-                           "everyone who reported a marking,\n"
-                           "everyone who tested a new rating,\n"
-                           "and you, for reading this far."),
-                        this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setGeometry(Skin::rect(480, 2880, 4695, 975));
-    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label4 = Skin::makeLabel(this, "Label4",
+                             tr("the overclocking community,\n"
+                                "everyone who reported a marking,\n"
+                                "everyone who tested a new rating,\n"
+                                "and you, for reading this far."),
+                             Skin::rect(480, 2880, 4695, 975), topLeft);
 
     Label5 = new ClickLabel(
         tr("Questions and reports: %1").arg(QStringLiteral(KORVALO_CONTACT_EMAIL)), this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setGeometry(Skin::rect(480, 3720, 4695, 255));
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setOpaque(Label5);
+    Skin::setOpaque(Label5);
 
     connect(Command1, &QAbstractButton::clicked, this, &AboutWindow::Command1_Click);
     connect(Label5, &ClickLabel::clicked, this, &AboutWindow::Label5_click);

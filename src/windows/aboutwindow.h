@@ -17,7 +17,7 @@ signals:
     void endRequested();
 
 private:
-    void Command1_Click() { hideFromOk(); }
+    void Command1_Click() { leaveFromOk(); }
     void Label5_click();
 
     QLabel *Label2 = nullptr;     // notice text

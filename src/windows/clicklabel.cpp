@@ -1,63 +1,11 @@
 #include "windows/clicklabel.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-
-// A plain label reads as static text; this one acts, so it reads as a button named by its
-// text (or by its accessible name, for a picture) and offers the press action.
-class ClickLabelAccessible : public QAccessibleWidget
-{
-public:
-    explicit ClickLabelAccessible(ClickLabel *label) : QAccessibleWidget(label, QAccessible::Button)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return label()->text();
-        return QAccessibleWidget::text(t);
-    }
-
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString &actionName) override
-    {
-        // Queued, as a button's animated click is: the caller gets its answer before a
-        // handler that opens a modal window blocks.
-        if (actionName == pressAction())
-            QMetaObject::invokeMethod(label(), &ClickLabel::activate, Qt::QueuedConnection);
-        else
-            QAccessibleWidget::doAction(actionName);
-    }
-
-private:
-    ClickLabel *label() const { return static_cast<ClickLabel *>(widget()); }
-};
-
-QAccessibleInterface *clickLabelAccessible(const QString &key, QObject *object)
-{
-    if (key == QLatin1String("ClickLabel") && object && object->isWidgetType())
-        return new ClickLabelAccessible(static_cast<ClickLabel *>(object));
-    return nullptr;
-}
-
-} // namespace
-
 ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(&clickLabelAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
 }

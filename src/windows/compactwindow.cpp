@@ -4,21 +4,12 @@
 #include "windows/keypresslineedit.h"
 #include "windows/skinstyle.h"
 
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    return label;
-}
 
 QComboBox *makeList(QWidget *parent, const char *name, const QStringList &items, QRect geometry,
                     const QString &accessibleName)
@@ -32,15 +23,6 @@ QComboBox *makeList(QWidget *parent, const char *name, const QStringList &items,
     return list;
 }
 
-// A top-level plain widget reads as a bare filler to assistive technology; this one is a
-// window titled "Korvalo Mini".
-QAccessibleInterface *compactWindowAccessible(const QString &key, QObject *object)
-{
-    if (key == QLatin1String("CompactWindow") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    return nullptr;
-}
-
 } // namespace
 
 CompactWindow::CompactWindow(RatingSession session, bool commaWindow)
@@ -48,11 +30,6 @@ CompactWindow::CompactWindow(RatingSession session, bool commaWindow)
               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_session(std::move(session)), m_commaWindow(commaWindow)
 {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(&compactWindowAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
     setObjectName(commaWindow ? QStringLiteral("formminieur") : QStringLiteral("formmini"));
     setWindowTitle(QStringLiteral("Korvalo Mini"));
     setFont(Skin::standardFont());
@@ -66,12 +43,11 @@ void CompactWindow::buildControls()
     for (const CorePresets::CoreChoice &choice : CorePresets::compactCoreChoices())
         cores.append(choice.text.toString());
 
-    Label1 =
-        makeLabel(this, "Label1", QStringLiteral("CPU core type"), Skin::rect(240, 360, 1095, 255));
+    Label1 = Skin::makeLabel(this, "Label1", QStringLiteral("CPU core type"),
+                             Skin::rect(240, 360, 1095, 255));
     Combo1 = makeList(this, "Combo1", cores, Skin::rect(120, 600, 1335, 315), tr("CPU core type"));
-    Label7 = makeLabel(this, "Label7", QStringLiteral("Front side bus (non DDR)"),
-                       Skin::rect(1680, 120, 2295, 255));
-    Label7->setAlignment(Qt::AlignCenter);
+    Label7 = Skin::makeLabel(this, "Label7", QStringLiteral("Front side bus (non DDR)"),
+                             Skin::rect(1680, 120, 2295, 255), Qt::AlignCenter);
 
     Text3 = new KeyPressLineEdit(QStringLiteral("133"), this);
     Text3->setObjectName(QStringLiteral("Text3"));
@@ -79,14 +55,14 @@ void CompactWindow::buildControls()
     Text3->setMaxLength(3);
     Text3->setAccessibleName(tr("Front side bus"));
 
-    cpumulti = makeLabel(this, "cpumulti", QStringLiteral("CPU multiplier"),
-                         Skin::rect(1920, 720, 1335, 255));
+    cpumulti = Skin::makeLabel(this, "cpumulti", QStringLiteral("CPU multiplier"),
+                               Skin::rect(1920, 720, 1335, 255));
     Combo2 = makeList(this, "Combo2", CorePresets::multiplierItems(m_commaWindow ? u',' : u'.'),
                       Skin::rect(1920, 960, 1335, 315), tr("CPU multiplier"));
 
-    Label3 = makeLabel(this, "Label3", QStringLiteral("1800+"), Skin::rect(360, 1440, 3255, 855));
-    Label3->setFont(Skin::font(QStringLiteral("Tahoma"), 36, true));
-    Label3->setAlignment(Qt::AlignCenter);
+    const QFont ratingFont = Skin::font(QStringLiteral("Tahoma"), 36, true);
+    Label3 = Skin::makeLabel(this, "Label3", QStringLiteral("1800+"),
+                             Skin::rect(360, 1440, 3255, 855), Qt::AlignCenter, &ratingFont);
 
     Command1 = new QPushButton(QStringLiteral("BACK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -8,7 +8,6 @@
 #include <QButtonGroup>
 #include <QTimer>
 
-
 CpuTypeWindow::CpuTypeWindow(QWidget *owner, RatingSession session)
     : SkinWindow(owner, QStringLiteral("CHANGE CPU TYPE"), Skin::size(5610, 4785)),
       m_session(std::move(session))
@@ -33,9 +32,7 @@ CpuTypeWindow::CpuTypeWindow(QWidget *owner, RatingSession session)
             new FocusRadioButton(CorePresets::corePreset(o.core).caption.toString(), this);
         option->setObjectName(QLatin1String(o.name));
         option->setGeometry(Skin::rect(840, o.top, 2055, 375));
-        option->setAutoFillBackground(true);
-        option->setBackgroundRole(QPalette::Window);
-        option->setForegroundRole(QPalette::WindowText);
+        Skin::setOpaque(option);
         // A narrower gap after the indicator, so "Palomino/Thoroughbred" fits its box.
         option->setStyleSheet(
             QStringLiteral("QRadioButton { spacing: 3px; background: palette(window); }"));
@@ -93,5 +90,5 @@ void CpuTypeWindow::Command1_Click()
     if (Option5->isChecked())
         CorePresets::applyCorePreset(CoreType::Amd64, settings);
     m_session.UpdateRating();
-    closeFromOk();
+    leaveFromOk();
 }

@@ -18,21 +18,6 @@ QLineEdit *makeBox(QWidget *parent, const char *name, QRect geometry, const QStr
     return box;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry,
-                  bool opaque)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (opaque) {
-        label->setAutoFillBackground(true);
-        label->setBackgroundRole(QPalette::Window);
-        label->setForegroundRole(QPalette::WindowText);
-    }
-    return label;
-}
-
 } // namespace
 
 DecoderWindow::DecoderWindow(QWidget *owner)
@@ -44,23 +29,37 @@ DecoderWindow::DecoderWindow(QWidget *owner)
     Text2 = makeBox(this, "Text2", Skin::rect(2880, 960, 2295, 285), tr("Batch code line"));
     Text3 = makeBox(this, "Text3", Skin::rect(360, 1320, 2295, 285), tr("Stepping code line"));
 
-    // Last argument: opaque. The left column reaches under the right one; the right column is
-    // made later, so its opaque labels stack above and cut the long texts off cleanly.
+    // The left column reaches under the right one; the right column is made later, so its
+    // opaque labels stack above and cut the long texts off cleanly.
     const MarkingFields &f = m_fields;
-    Label2 = makeLabel(this, "Label2", f.typeText, Skin::rect(360, 1920, 4920, 195), false);
-    Label3 = makeLabel(this, "Label3", f.speedText, Skin::rect(360, 2160, 4920, 195), false);
-    Label4 = makeLabel(this, "Label4", f.packagingText, Skin::rect(360, 2400, 4920, 195), false);
-    Label5 = makeLabel(this, "Label5", f.voltageText, Skin::rect(360, 2640, 4920, 195), false);
-    Label6 = makeLabel(this, "Label6", f.maxTempText, Skin::rect(360, 2880, 4920, 195), false);
-    Label7 = makeLabel(this, "Label7", f.l2CacheText, Skin::rect(360, 3120, 4920, 195), false);
-    Label8 = makeLabel(this, "Label8", f.systemBusText, Skin::rect(360, 3360, 4920, 195), false);
-    Label13 = makeLabel(this, "Label13", f.batchNoText, Skin::rect(3480, 1920, 1800, 195), true);
-    Label12 = makeLabel(this, "Label12", f.steppingText, Skin::rect(3480, 2160, 1800, 195), true);
-    Label11 = makeLabel(this, "Label11", f.yearText, Skin::rect(3480, 2400, 1800, 195), true);
-    Label10 = makeLabel(this, "Label10", f.weekText, Skin::rect(3480, 2640, 1800, 195), true);
-    Label9 = makeLabel(this, "Label9", f.batchText, Skin::rect(3480, 2880, 1800, 195), true);
-    const QRect downgradedBox = Skin::rect(3480, 3120, 1815, 255); // a little larger than the rest
-    Label14 = makeLabel(this, "Label14", f.downgradedText, downgradedBox, true);
+    const struct
+    {
+        QLabel **label;
+        const char *name;
+        const QString &text;
+        QRect geometry;
+        bool opaque;
+    } fields[] = {
+        {&Label2, "Label2", f.typeText, Skin::rect(360, 1920, 4920, 195), false},
+        {&Label3, "Label3", f.speedText, Skin::rect(360, 2160, 4920, 195), false},
+        {&Label4, "Label4", f.packagingText, Skin::rect(360, 2400, 4920, 195), false},
+        {&Label5, "Label5", f.voltageText, Skin::rect(360, 2640, 4920, 195), false},
+        {&Label6, "Label6", f.maxTempText, Skin::rect(360, 2880, 4920, 195), false},
+        {&Label7, "Label7", f.l2CacheText, Skin::rect(360, 3120, 4920, 195), false},
+        {&Label8, "Label8", f.systemBusText, Skin::rect(360, 3360, 4920, 195), false},
+        {&Label13, "Label13", f.batchNoText, Skin::rect(3480, 1920, 1800, 195), true},
+        {&Label12, "Label12", f.steppingText, Skin::rect(3480, 2160, 1800, 195), true},
+        {&Label11, "Label11", f.yearText, Skin::rect(3480, 2400, 1800, 195), true},
+        {&Label10, "Label10", f.weekText, Skin::rect(3480, 2640, 1800, 195), true},
+        {&Label9, "Label9", f.batchText, Skin::rect(3480, 2880, 1800, 195), true},
+        // A little larger than the rest.
+        {&Label14, "Label14", f.downgradedText, Skin::rect(3480, 3120, 1815, 255), true},
+    };
+    for (const auto &field : fields) {
+        *field.label = Skin::makeLabel(this, field.name, field.text, field.geometry);
+        if (field.opaque)
+            Skin::setOpaque(*field.label);
+    }
     // "Downgraded from: 2600+" is a few pixels wider than its box at the standard spacing.
     QFont tighter = Label14->font();
     tighter.setLetterSpacing(QFont::AbsoluteSpacing, -0.25);
@@ -85,17 +84,15 @@ DecoderWindow::DecoderWindow(QWidget *owner)
 void DecoderWindow::Timer1_Timer()
 {
     DecodeMarking(Text1->text(), Text2->text(), Text3->text(), m_fields);
-    Label2->setText(m_fields.typeText);
-    Label3->setText(m_fields.speedText);
-    Label4->setText(m_fields.packagingText);
-    Label5->setText(m_fields.voltageText);
-    Label6->setText(m_fields.maxTempText);
-    Label7->setText(m_fields.l2CacheText);
-    Label8->setText(m_fields.systemBusText);
-    Label13->setText(m_fields.batchNoText);
-    Label12->setText(m_fields.steppingText);
-    Label11->setText(m_fields.yearText);
-    Label10->setText(m_fields.weekText);
-    Label9->setText(m_fields.batchText);
-    Label14->setText(m_fields.downgradedText);
+    showFields();
+}
+
+void DecoderWindow::showFields()
+{
+    // In the window's order: the left column, then the right one.
+    QLabel *const labels[] = {Label2,  Label3,  Label4,  Label5,  Label6, Label7, Label8,
+                              Label13, Label12, Label11, Label10, Label9, Label14};
+    const QStringList texts = m_fields.texts();
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        labels[i]->setText(texts[i]);
 }

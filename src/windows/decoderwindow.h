@@ -14,9 +14,12 @@ class DecoderWindow : public SkinWindow
 public:
     explicit DecoderWindow(QWidget *owner);
 
-private:
+    // One decoding step, as every tick of the timer runs it.
     void Timer1_Timer();
-    void Command1_Click() { hideFromOk(); }
+
+private:
+    void showFields();
+    void Command1_Click() { leaveFromOk(); }
 
     // The decoder only writes fields whose rule matches, so these texts are its memory.
     MarkingFields m_fields = MarkingFields::initialTexts();

@@ -7,7 +7,6 @@
 #include "windows/picturebutton.h"
 #include "windows/skinstyle.h"
 
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
@@ -17,17 +16,6 @@ using namespace DialMapping;
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry,
-                  const QFont &font, Qt::Alignment alignment = Qt::AlignCenter)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    return label;
-}
-
 void setTextColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
@@ -35,25 +23,11 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-// A top-level plain widget reads as a bare filler to assistive technology; this one is the
-// program's window, titled "Korvalo".
-QAccessibleInterface *mainWindowAccessible(const QString &key, QObject *object)
-{
-    if (key == QLatin1String("MainWindow") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    return nullptr;
-}
-
 } // namespace
 
 MainWindow::MainWindow(const NumberFormat &format, QWidget *parent)
     : QWidget(parent), m_format(format)
 {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(&mainWindowAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Korvalo"));
     // Its icon is the application's, drawn once in main.cpp.
@@ -64,39 +38,47 @@ MainWindow::MainWindow(const NumberFormat &format, QWidget *parent)
 
 void MainWindow::buildControls()
 {
+    buildDials();
+    buildButtons();
+    buildTexts();
+    buildCornerControls();
+    connectHandlers();
+}
+
+void MainWindow::buildDials()
+{
     const QFont arial = Skin::font(QStringLiteral("Arial"), 27.75, true);
-    const QFont sansSerif12 = Skin::font(QStringLiteral("MS Sans Serif"), 12);
-    const QFont narrow18 = Skin::font(QStringLiteral("Arial Narrow"), 18, true, true);
 
-    knob1 = new RotaryDial(this);
-    knob1->setObjectName(QStringLiteral("knob1"));
-    knob1->setGeometry(Skin::rect(960, 720, 2895, 2655));
-    knob1->setRange(0, 320); // room on both sides of 20..300 so the clamp can act
+    const auto makeDial = [this](const char *name, int left, int maximum, const QString &role) {
+        auto *dial = new RotaryDial(this);
+        dial->setObjectName(QLatin1String(name));
+        dial->setGeometry(Skin::rect(left, 720, 2895, 2655));
+        dial->setRange(0, maximum);
+        dial->setAccessibleName(role);
+        return dial;
+    };
+    // FSB: room on both sides of 20..300 so the clamp can act. Multiplier: 5x to 24x.
+    knob1 = makeDial("knob1", 960, 320, tr("Front side bus clock"));
     knob1->initPosition(CorePresets::StartupFsbPosition);
-    knob1->setAccessibleName(tr("Front side bus clock"));
+    knob2 = makeDial("knob2", 6120, 360, tr("Clock multiplier"));
 
-    knob2 = new RotaryDial(this);
-    knob2->setObjectName(QStringLiteral("knob2"));
-    knob2->setGeometry(Skin::rect(6120, 720, 2895, 2655));
-    knob2->setRange(0, 360); // 5x to 24x
-    knob2->setAccessibleName(tr("Clock multiplier"));
+    Label1 = Skin::makeLabel(this, "Label1", QStringLiteral("133MHz"),
+                             Skin::rect(840, 3480, 3135, 1095), Qt::AlignCenter, &arial);
+    Label2 = Skin::makeLabel(this, "Label2", QStringLiteral("12.5x"),
+                             Skin::rect(6000, 3480, 3135, 1095), Qt::AlignCenter, &arial);
+    Skin::setOpaque(Label1);
+    Skin::setOpaque(Label2);
+}
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("133MHz"), Skin::rect(840, 3480, 3135, 1095),
-                       arial);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("12.5x"), Skin::rect(6000, 3480, 3135, 1095),
-                       arial);
-    for (QLabel *opaque : {Label1, Label2}) {
-        opaque->setAutoFillBackground(true);
-        opaque->setBackgroundRole(QPalette::Window);
-        opaque->setForegroundRole(QPalette::WindowText);
-    }
-
+void MainWindow::buildButtons()
+{
     // The frames behind the stock chart button come first, so the button stacks above them.
-    const QSize buttonSize = Skin::size(1575, 615);
-    Picture2 = makeLabel(this, "Picture2", QString(), Skin::rect(4200, 2040, 1575, 615), font());
-    Picture3 = makeLabel(this, "Picture3", QString(), Skin::rect(4200, 2040, 1575, 615), font());
+    const QRect chartButton = Skin::rect(4200, 2040, 1575, 615);
+    Picture2 = Skin::makeLabel(this, "Picture2", QString(), chartButton);
+    Picture3 = Skin::makeLabel(this, "Picture3", QString(), chartButton);
     for (QLabel *frame : {Picture2, Picture3})
-        frame->setPixmap(Skin::art(QStringLiteral("btn-blank"), buttonSize, devicePixelRatioF()));
+        frame->setPixmap(
+            Skin::art(QStringLiteral("btn-blank"), chartButton.size(), devicePixelRatioF()));
 
     const struct
     {
@@ -116,14 +98,27 @@ void MainWindow::buildControls()
         (*b.button)->setObjectName(QLatin1String(b.name));
         (*b.button)->setGeometry(Skin::rect(4200, b.top, 1575, 615));
     }
+}
 
-    Label5 = makeLabel(this, "Label5",
-                       QStringLiteral("Select CPU type, then move dials to change FSB and "
-                                      "multiplier to your choice"),
-                       Skin::rect(720, 4920, 8535, 375), sansSerif12);
-    Label3 = makeLabel(this, "Label3", QString(), Skin::rect(2640, 5160, 4815, 1095),
-                       Skin::font(QStringLiteral("Arial"), 36, true, true));
-    Label4 = makeLabel(this, "Label4", QString(), Skin::rect(3480, 6240, 3015, 375), sansSerif12);
+void MainWindow::buildTexts()
+{
+    const QFont sansSerif12 = Skin::font(QStringLiteral("MS Sans Serif"), 12);
+    const QFont arialItalic36 = Skin::font(QStringLiteral("Arial"), 36, true, true);
+
+    Label5 = Skin::makeLabel(this, "Label5",
+                             QStringLiteral("Select CPU type, then move dials to change FSB and "
+                                            "multiplier to your choice"),
+                             Skin::rect(720, 4920, 8535, 375), Qt::AlignCenter, &sansSerif12);
+    Label3 = Skin::makeLabel(this, "Label3", QString(), Skin::rect(2640, 5160, 4815, 1095),
+                             Qt::AlignCenter, &arialItalic36);
+    Label4 = Skin::makeLabel(this, "Label4", QString(), Skin::rect(3480, 6240, 3015, 375),
+                             Qt::AlignCenter, &sansSerif12);
+}
+
+void MainWindow::buildCornerControls()
+{
+    const QFont arialItalic18 = Skin::font(QStringLiteral("Arial"), 18, true, true);
+    const QFont narrow18 = Skin::font(QStringLiteral("Arial Narrow"), 18, true, true);
 
     Picture1 = new ClickLabel(QString(), this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -134,27 +129,30 @@ void MainWindow::buildControls()
     Picture1->setAccessibleName(tr("Partner web site"));
     Picture1->setToolTip(QStringLiteral(KORVALO_PARTNER_URL));
 
-    Label7 = makeLabel(this, "Label7", QStringLiteral("KORVALO"), Skin::rect(120, 6840, 4095, 375),
-                       Skin::font(QStringLiteral("Arial"), 18, true, true),
-                       Qt::AlignLeft | Qt::AlignVCenter);
+    Label7 =
+        Skin::makeLabel(this, "Label7", QStringLiteral("KORVALO"), Skin::rect(120, 6840, 4095, 375),
+                        Qt::AlignLeft | Qt::AlignVCenter, &arialItalic18);
     setTextColour(Label7, QColor(224, 224, 224));
 
-    Label6 = new ClickLabel(QStringLiteral("QUIT"), this);
-    Label6->setObjectName(QStringLiteral("Label6"));
-    Label6->setGeometry(Skin::rect(8880, 240, 1335, 375));
-    Label6->setFont(narrow18);
-    Label6->setAlignment(Qt::AlignCenter);
-    setTextColour(Label6, QColor(255, 128, 0));
-    Label6->setAccessibleDescription(tr("Ends the program"));
+    const auto makeCornerLabel = [&](const char *name, const QString &text, QRect geometry,
+                                     const QColor &colour, const QString &description) {
+        auto *label = new ClickLabel(text, this);
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(geometry);
+        label->setFont(narrow18);
+        label->setAlignment(Qt::AlignCenter);
+        setTextColour(label, colour);
+        label->setAccessibleDescription(description);
+        return label;
+    };
+    Label6 = makeCornerLabel("Label6", QStringLiteral("QUIT"), Skin::rect(8880, 240, 1335, 375),
+                             QColor(255, 128, 0), tr("Ends the program"));
+    Label9 = makeCornerLabel("Label9", QStringLiteral("MINI"), Skin::rect(9120, 720, 855, 375),
+                             QColor(255, 0, 0), tr("Opens the compact calculator"));
+}
 
-    Label9 = new ClickLabel(QStringLiteral("MINI"), this);
-    Label9->setObjectName(QStringLiteral("Label9"));
-    Label9->setGeometry(Skin::rect(9120, 720, 855, 375));
-    Label9->setFont(narrow18);
-    Label9->setAlignment(Qt::AlignCenter);
-    setTextColour(Label9, QColor(255, 0, 0));
-    Label9->setAccessibleDescription(tr("Opens the compact calculator"));
-
+void MainWindow::connectHandlers()
+{
     connect(knob1, &RotaryDial::PositionChanged, this, &MainWindow::knob1_PositionChanged);
     connect(knob2, &RotaryDial::PositionChanged, this, &MainWindow::knob2_PositionChanged);
     connect(Command1, &QAbstractButton::clicked, this, &MainWindow::Command1_Click);
@@ -165,21 +163,9 @@ void MainWindow::buildControls()
     connect(Label9, &ClickLabel::clicked, this, &MainWindow::Label9_Click);
     connect(Picture1, &ClickLabel::pressed, this, &MainWindow::picture1_MouseDown);
 
-    m_frame->addDragSource(
-        this, [this](const SkinMouse &m) { Form_MouseDown(m); },
-        [this](const SkinMouse &m) { Form_MouseMove(m); });
-    m_frame->addDragSource(
-        Label2, [this](const SkinMouse &m) { Label2_MouseDown(m); },
-        [this](const SkinMouse &m) { label2_MouseMove(m); });
-    m_frame->addDragSource(
-        Label3, [this](const SkinMouse &m) { Label3_MouseDown(m); },
-        [this](const SkinMouse &m) { label3_MouseMove(m); });
-    m_frame->addDragSource(
-        Label4, [this](const SkinMouse &m) { Label4_MouseDown(m); },
-        [this](const SkinMouse &m) { label4_MouseMove(m); });
-    m_frame->addDragSource(
-        Label7, [this](const SkinMouse &m) { Label7_MouseDown(m); },
-        [this](const SkinMouse &m) { label7_MouseMove(m); });
+    // Besides the background: the multiplier, rating, clock and title texts, not the FSB text.
+    for (QLabel *source : {Label2, Label3, Label4, Label7})
+        m_frame->addDragSource(source);
 
     // Left to right as the window reads: the FSB dial, the buttons between the dials, the
     // multiplier dial, then the corner labels and the partner logo.
@@ -214,7 +200,7 @@ void MainWindow::Form_Load()
     knob2->setPosition(CorePresets::StartupMultiplierPosition);
 }
 
-void MainWindow::knob1_PositionChanged(int)
+void MainWindow::knob1_PositionChanged()
 {
     if (knob1->position() < FsbMinPosition)
         knob1->setPosition(FsbMinPosition);
@@ -228,7 +214,7 @@ void MainWindow::knob1_PositionChanged(int)
     UpdateRating();
 }
 
-void MainWindow::knob2_PositionChanged(int)
+void MainWindow::knob2_PositionChanged()
 {
     knob2->setColour(MultiplierTint(knob2->position()));
     settings.multi = MultiplierForPosition(knob2->position());

@@ -52,8 +52,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void knob1_PositionChanged(int delta);
-    void knob2_PositionChanged(int delta);
+    void knob1_PositionChanged();
+    void knob2_PositionChanged();
     void Command1_Click() { emit chooserRequested(); }
     void Command2_Click() { emit stockChartRequested(); }
     void Command3_Click() { emit decoderRequested(); }
@@ -62,36 +62,30 @@ private:
     void Label9_Click() { emit compactRequested(); }
     void picture1_MouseDown(Qt::MouseButton button);
 
-    void Form_MouseDown(const SkinMouse &m) { m_frame->mouseDown(m); }
-    void Form_MouseMove(const SkinMouse &m) { m_frame->mouseMove(m); }
-    void Label2_MouseDown(const SkinMouse &m) { m_frame->mouseDown(m); }
-    void label2_MouseMove(const SkinMouse &m) { m_frame->mouseMove(m); }
-    void Label3_MouseDown(const SkinMouse &m) { m_frame->mouseDown(m); }
-    void label3_MouseMove(const SkinMouse &m) { m_frame->mouseMove(m); }
-    void Label4_MouseDown(const SkinMouse &m) { m_frame->mouseDown(m); }
-    void label4_MouseMove(const SkinMouse &m) { m_frame->mouseMove(m); }
-    void Label7_MouseDown(const SkinMouse &m) { m_frame->mouseDown(m); }
-    void label7_MouseMove(const SkinMouse &m) { m_frame->mouseMove(m); }
-
     void buildControls();
+    void buildDials();
+    void buildButtons();
+    void buildTexts();
+    void buildCornerControls();
+    void connectHandlers();
     void updateDialDescriptions();
 
     NumberFormat m_format;
     SkinFrame *m_frame = nullptr;
     std::function<void(const QString &)> m_compactSink;
 
-    RotaryDial *knob1 = nullptr;       // FSB dial
-    RotaryDial *knob2 = nullptr;       // multiplier dial
-    QLabel *Label1 = nullptr;          // FSB text
-    QLabel *Label2 = nullptr;          // multiplier text
-    QLabel *Label3 = nullptr;          // rating text
-    QLabel *Label4 = nullptr;          // clock text
-    QLabel *Label5 = nullptr;          // summary line
-    QLabel *Label7 = nullptr;          // title
-    ClickLabel *Label6 = nullptr;      // QUIT
-    ClickLabel *Label9 = nullptr;      // MINI
-    ClickLabel *Picture1 = nullptr;    // partner logo
-    QLabel *Picture2 = nullptr;        // frames behind the stock chart button
+    RotaryDial *knob1 = nullptr;    // FSB dial
+    RotaryDial *knob2 = nullptr;    // multiplier dial
+    QLabel *Label1 = nullptr;       // FSB text
+    QLabel *Label2 = nullptr;       // multiplier text
+    QLabel *Label3 = nullptr;       // rating text
+    QLabel *Label4 = nullptr;       // clock text
+    QLabel *Label5 = nullptr;       // summary line
+    QLabel *Label7 = nullptr;       // title
+    ClickLabel *Label6 = nullptr;   // QUIT
+    ClickLabel *Label9 = nullptr;   // MINI
+    ClickLabel *Picture1 = nullptr; // partner logo
+    QLabel *Picture2 = nullptr;     // frames behind the stock chart button
     QLabel *Picture3 = nullptr;
     PictureButton *Command1 = nullptr; // CPU TYPE
     PictureButton *Command2 = nullptr; // STOCK CHART

@@ -6,8 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-PictureButton::PictureButton(const QString &artName, const QString &accessibleName,
-                             QWidget *parent)
+PictureButton::PictureButton(const QString &artName, const QString &accessibleName, QWidget *parent)
     : QAbstractButton(parent), m_artName(artName)
 {
     setFocusPolicy(Qt::StrongFocus);

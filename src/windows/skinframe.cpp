@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 SkinFrame::SkinFrame(QWidget *window, QSize size, const QString &backgroundArt)
@@ -16,11 +17,12 @@ SkinFrame::SkinFrame(QWidget *window, QSize size, const QString &backgroundArt)
     window->setWindowFlag(Qt::FramelessWindowHint);
     window->setFixedSize(size);
     window->installEventFilter(this);
+    m_sources.push_back(window);
 }
 
-void SkinFrame::addDragSource(QWidget *source, Handler mouseDown, Handler mouseMove)
+void SkinFrame::addDragSource(QWidget *source)
 {
-    m_sources.push_back({source, std::move(mouseDown), std::move(mouseMove)});
+    m_sources.push_back(source);
 }
 
 void SkinFrame::mouseDown(const SkinMouse &mouse)
@@ -46,27 +48,23 @@ void SkinFrame::mouseMove(const SkinMouse &mouse)
     m_window->move(m_window->x(), int(std::lround(top / Skin::TwipsPerPixel)));
 }
 
-const SkinFrame::Source *SkinFrame::sourceAt(QPointF windowPos) const
+QWidget *SkinFrame::sourceAt(QPointF windowPos) const
 {
     // A press on a child that ignores it reaches the window too; only registered children
     // and the bare background count as drag sources.
     QWidget *child = m_window->childAt(windowPos.toPoint());
     QWidget *target = child ? child : m_window;
-    for (const Source &source : m_sources) {
-        if (source.widget == target)
-            return &source;
-    }
-    return nullptr;
+    const bool isSource = std::find(m_sources.begin(), m_sources.end(), target) != m_sources.end();
+    return isSource ? target : nullptr;
 }
 
-SkinMouse SkinFrame::toSkinMouse(const QMouseEvent *event, const Source &source,
-                                 Qt::MouseButtons buttons) const
+SkinMouse SkinFrame::toSkinMouse(const QMouseEvent *event, const QWidget *source,
+                                 Qt::MouseButtons buttons)
 {
     // From the global position and where the window is now: a move event queued before the
     // window's last move would otherwise carry a stale local position and overshoot.
-    const QPointF local = source.widget->mapFromGlobal(event->globalPosition());
-    return {buttons, event->modifiers(), local.x() * Skin::TwipsPerPixel,
-            local.y() * Skin::TwipsPerPixel};
+    const QPointF local = source->mapFromGlobal(event->globalPosition());
+    return {buttons, local.x() * Skin::TwipsPerPixel, local.y() * Skin::TwipsPerPixel};
 }
 
 bool SkinFrame::eventFilter(QObject *watched, QEvent *event)
@@ -81,14 +79,14 @@ bool SkinFrame::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         m_armed = sourceAt(mouse->position());
-        if (m_armed && m_armed->down)
-            m_armed->down(toSkinMouse(mouse, *m_armed, mouse->button()));
+        if (m_armed)
+            mouseDown(toSkinMouse(mouse, m_armed, mouse->button()));
         return m_armed != nullptr;
     }
     case QEvent::MouseMove: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (m_armed && m_armed->move && mouse->buttons() != Qt::NoButton)
-            m_armed->move(toSkinMouse(mouse, *m_armed, mouse->buttons()));
+        if (m_armed && mouse->buttons() != Qt::NoButton)
+            mouseMove(toSkinMouse(mouse, m_armed, mouse->buttons()));
         return m_armed != nullptr;
     }
     case QEvent::MouseButtonRelease: {

@@ -4,17 +4,16 @@
 #include <QPointF>
 #include <QSize>
 
-#include <functional>
 #include <vector>
 
 class QWidget;
 class QMouseEvent;
 
-// Mouse event as the drag handlers see it: position in twips relative to the control.
+// Mouse event as the drag handlers see it: position in twips relative to the control. The
+// modifier keys make no difference to a drag, so they are not carried.
 struct SkinMouse
 {
     Qt::MouseButtons button;
-    Qt::KeyboardModifiers shift;
     double x;
     double y;
 };
@@ -26,14 +25,14 @@ class SkinFrame : public QObject
     Q_OBJECT
 
 public:
-    using Handler = std::function<void(const SkinMouse &)>;
-
+    // The window's background is a drag source from the start.
     SkinFrame(QWidget *window, QSize size, const QString &backgroundArt);
 
-    // The window itself is a source too; pass it to give its own handlers.
-    void addDragSource(QWidget *source, Handler mouseDown, Handler mouseMove);
+    // A control that drags the window like its background (the main window's labels).
+    void addDragSource(QWidget *source);
 
-    // The drag algorithm, called by the windows' press and move handlers.
+    // The drag algorithm: the press and move handlers of the background (`Form_MouseDown`,
+    // `Form_MouseMove`) and of every control added above (`Label2_MouseDown`, ...).
     void mouseDown(const SkinMouse &mouse);
     void mouseMove(const SkinMouse &mouse);
 
@@ -44,20 +43,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Source
-    {
-        QWidget *widget;
-        Handler down;
-        Handler move;
-    };
-    const Source *sourceAt(QPointF windowPos) const;
-    SkinMouse toSkinMouse(const QMouseEvent *event, const Source &source,
-                          Qt::MouseButtons buttons) const;
+    QWidget *sourceAt(QPointF windowPos) const;
+    static SkinMouse toSkinMouse(const QMouseEvent *event, const QWidget *source,
+                                 Qt::MouseButtons buttons);
     void paintBackground();
 
     QWidget *m_window;
     QString m_backgroundArt;
-    std::vector<Source> m_sources;
-    const Source *m_armed = nullptr;
+    std::vector<QWidget *> m_sources;
+    QWidget *m_armed = nullptr; // the source the held button was pressed on
     bool m_systemMoveStarted = false;
 };

@@ -1,7 +1,8 @@
 #include "windows/skinstyle.h"
 
-#include <QHash>
+#include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -38,27 +39,53 @@ QString artPath(const QString &name)
 
 QPixmap art(const QString &name, QSize logicalSize, qreal devicePixelRatio)
 {
-    static QHash<QString, QPixmap> cache;
-    const QString key = QStringLiteral("%1@%2x%3@%4")
+    // Room for every picture of the program at a display scale of 2, so none is drawn twice.
+    constexpr int CacheKilobytes = 32 * 1024;
+    if (QPixmapCache::cacheLimit() < CacheKilobytes)
+        QPixmapCache::setCacheLimit(CacheKilobytes);
+
+    const QString key = QStringLiteral("korvalo-art:%1@%2x%3@%4")
                             .arg(name)
                             .arg(logicalSize.width())
                             .arg(logicalSize.height())
                             .arg(devicePixelRatio);
-    auto found = cache.constFind(key);
-    if (found != cache.constEnd())
-        return *found;
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
 
-    QSvgRenderer renderer(artPath(name));
-    QPixmap pixmap(logicalSize * devicePixelRatio);
+    pixmap = QPixmap(logicalSize * devicePixelRatio);
     pixmap.fill(Qt::transparent);
-    {
+    QSvgRenderer renderer(artPath(name));
+    if (renderer.isValid()) {
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
+    } else {
+        qWarning("korvalo: cannot read the picture %s", qPrintable(artPath(name)));
     }
     pixmap.setDevicePixelRatio(devicePixelRatio);
-    cache.insert(key, pixmap);
+    // A missing picture is cached too, so it is reported once and not looked for at every paint.
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry,
+                  Qt::Alignment alignment, const QFont *font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setAlignment(alignment);
+    if (font)
+        label->setFont(*font);
+    return label;
+}
+
+void setOpaque(QWidget *widget)
+{
+    widget->setAutoFillBackground(true);
+    widget->setBackgroundRole(QPalette::Window);
+    widget->setForegroundRole(QPalette::WindowText);
 }
 
 } // namespace Skin

@@ -5,6 +5,9 @@
 #include <QRect>
 #include <QString>
 
+class QLabel;
+class QWidget;
+
 // Geometry, fonts and artwork shared by every window of the program.
 namespace Skin {
 
@@ -31,8 +34,18 @@ QFont font(const QString &family, double points, bool bold = false, bool italic 
 QFont standardFont();
 int pixelsForPoints(double points);
 
-// ":/art/<name>.svg" rendered once per size and device pixel ratio, then cached.
+// ":/art/<name>.svg" rendered once per size and device pixel ratio, then kept in the
+// application's pixmap cache. An art file that cannot be read is reported once and gives a
+// transparent pixmap.
 QPixmap art(const QString &name, QSize logicalSize, qreal devicePixelRatio);
 QString artPath(const QString &name);
+
+// A label at its fixed place, named by its designer name. Without a font it takes the
+// window's.
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                  const QFont *font = nullptr);
+// Fills its box with the window colour behind the window-text colour.
+void setOpaque(QWidget *widget);
 
 } // namespace Skin

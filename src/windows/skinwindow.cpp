@@ -12,15 +12,10 @@ SkinWindow::SkinWindow(QWidget *owner, const QString &caption, QSize size) : QDi
     setWindowTitle(caption);
     setFont(Skin::standardFont());
     m_frame = new SkinFrame(this, size, QStringLiteral("secondary-skin"));
-    m_frame->addDragSource(
-        this, [this](const SkinMouse &m) { Form_MouseDown(m); },
-        [this](const SkinMouse &m) { Form_MouseMove(m); });
 
-    Label1 = new QLabel(caption, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(Skin::rect(240, 4200, 5175, 375));
-    Label1->setFont(Skin::font(QStringLiteral("Arial"), 12, true, true));
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QFont captionFont = Skin::font(QStringLiteral("Arial"), 12, true, true);
+    Label1 = Skin::makeLabel(this, "Label1", caption, Skin::rect(240, 4200, 5175, 375),
+                             Qt::AlignLeft | Qt::AlignVCenter, &captionFont);
 
     Command1 = new PictureButton(QStringLiteral("btn-ok"), tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -40,14 +35,7 @@ void SkinWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-void SkinWindow::closeFromOk()
-{
-    m_leaving = true;
-    done(QDialog::Accepted);
-    m_leaving = false;
-}
-
-void SkinWindow::hideFromOk()
+void SkinWindow::leaveFromOk()
 {
     m_leaving = true;
     done(QDialog::Accepted);

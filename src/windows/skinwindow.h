@@ -17,22 +17,19 @@ class SkinWindow : public QDialog
 public:
     SkinWindow(QWidget *owner, const QString &caption, QSize size);
 
-    void Form_MouseDown(const SkinMouse &mouse) { frame()->mouseDown(mouse); }
-    void Form_MouseMove(const SkinMouse &mouse) { frame()->mouseMove(mouse); }
-
     SkinFrame *frame() const { return m_frame; }
 
 public slots:
     void reject() override;
 
 protected:
-    // For the OK picture's own handlers: really leaves the screen.
-    void closeFromOk();
-    void hideFromOk();
+    // For the OK picture's own handlers: really leaves the screen (hidden; a window made per
+    // opening is then destroyed by its opener).
+    void leaveFromOk();
     void closeEvent(QCloseEvent *event) override;
 
-    QLabel *Label1 = nullptr;           // bottom caption
-    PictureButton *Command1 = nullptr;  // OK picture
+    QLabel *Label1 = nullptr;          // bottom caption
+    PictureButton *Command1 = nullptr; // OK picture
 
 private:
     SkinFrame *m_frame = nullptr;

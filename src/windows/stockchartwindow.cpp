@@ -1,5 +1,6 @@
 #include "windows/stockchartwindow.h"
 
+#include "model/rating_engine.h"
 #include "stock/stockmodel.h"
 #include "windows/messagebox.h"
 #include "windows/picturebutton.h"
@@ -9,21 +10,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
-
-namespace {
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry,
-                  const QFont &font)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-} // namespace
 
 StockChartWindow::StockChartWindow(QWidget *owner, RatingSession session)
     : SkinWindow(owner, QStringLiteral("STOCK CHART"), Skin::size(5610, 4800)),
@@ -47,15 +33,17 @@ StockChartWindow::StockChartWindow(QWidget *owner, RatingSession session)
          Skin::rect(2520, 360, 855, 615)},
         {&Label6, "Label6", QStringLiteral("Athlon64, 166MHz"), Skin::rect(3600, 360, 855, 375)},
     };
+    const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
     for (const auto &h : headings) {
-        *h.label = makeLabel(this, h.name, h.text, h.geometry, heading);
+        *h.label = Skin::makeLabel(this, h.name, h.text, h.geometry, topLeft, &heading);
         (*h.label)->setWordWrap(true);
     }
 
-    Label7 = makeLabel(this, "Label7", QStringLiteral("0%"), Skin::rect(2880, 2520, 1575, 495),
-                       Skin::font(QStringLiteral("Arial"), 24, true));
-    Label8 = makeLabel(this, "Label8", QStringLiteral("faster than current settings"),
-                       Skin::rect(2880, 3120, 2055, 255), Skin::standardFont());
+    const QFont percentage = Skin::font(QStringLiteral("Arial"), 24, true);
+    Label7 = Skin::makeLabel(this, "Label7", QStringLiteral("0%"),
+                             Skin::rect(2880, 2520, 1575, 495), topLeft, &percentage);
+    Label8 = Skin::makeLabel(this, "Label8", QStringLiteral("faster than current settings"),
+                             Skin::rect(2880, 3120, 2055, 255), topLeft);
 
     buildOptions();
 
@@ -100,9 +88,7 @@ void StockChartWindow::buildOptions()
         auto *option = new QRadioButton(model->caption, this);
         option->setObjectName(name);
         option->setGeometry(Skin::rect(p.left, p.top, p.width, 255));
-        option->setAutoFillBackground(true);
-        option->setBackgroundRole(QPalette::Window);
-        option->setForegroundRole(QPalette::WindowText);
+        Skin::setOpaque(option);
         option->setAccessibleDescription(model->column);
         group->addButton(option);
         // toggled, not clicked: a choice by keyboard or accessibility counts as well.
@@ -123,7 +109,7 @@ void StockChartWindow::Form_Load()
 {
     m_session.UpdateRating();
     Timer1->start();
-    if (m_session.ratingText() != u"BAD+") {
+    if (m_session.ratingText() != Module1::InvalidRatingText) {
         m_session.settings.chosenspeed = QStringLiteral("2000");
         return;
     }
@@ -153,5 +139,5 @@ void StockChartWindow::Command1_Click()
     // ApplyChosenModel: the chart leaves here; the main window turns its dials to the chosen
     // model once the chart has closed.
     Timer1->stop();
-    closeFromOk();
+    leaveFromOk();
 }

@@ -1,7 +1,5 @@
-#include "support/apptest.h"
-#include "support/windowtest.h"
-#include "app/korvaloapp.h"
 #include "dials/rotarydial.h"
+#include "support/korvalotest.h"
 #include "windows/clicklabel.h"
 #include "windows/compactwindow.h"
 #include "windows/mainwindow.h"
@@ -10,22 +8,19 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 
 #include <functional>
 #include <memory>
 
-namespace {
+using namespace KorvaloTest;
 
+namespace {
 
 QString focusName(QWidget *window)
 {
@@ -82,7 +77,6 @@ void activate(QWidget *control, Activation how)
 
 } // namespace
 
-
 class KeyboardTest : public QObject
 {
     Q_OBJECT
@@ -103,8 +97,6 @@ private slots:
 private:
     BrowserStub m_urls;
 };
-
-
 
 void KeyboardTest::tabOrder_data()
 {
@@ -159,18 +151,19 @@ void KeyboardTest::tabOrder()
         seen = walkTabChain(w, int(order.size()) - 1);
         if (closer.isEmpty())
             return;
-        auto *close = w->findChild<QWidget *>(closer);
-        QVERIFY(close);
+        FIND_CHILD(QWidget, close, w, closer);
         close->setFocus();
         QTest::keyClick(close, Qt::Key_Space);
         QTRY_VERIFY(!w->isVisible());
         closedByKey = true;
     };
 
+    QWidget *openerControl = opener.isEmpty() ? nullptr : f.main()->findChild<QWidget *>(opener);
+    QVERIFY2(opener.isEmpty() || openerControl, qPrintable(missing("QWidget", f.main(), opener)));
     if (opener.isEmpty()) {
         walk(f.main());
     } else if (window == u"formmini") {
-        activate(f.child(opener), Activation::Space);
+        activate(openerControl, Activation::Space);
         CompactWindow *compact = f.app->compactWindow();
         QVERIFY(compact);
         QVERIFY(!f.main()->isVisible());
@@ -180,7 +173,7 @@ void KeyboardTest::tabOrder()
     } else {
         const auto poll = whenModal(window, walk);
         // Space acts on its release, from inside which the modal window runs.
-        activate(f.child(opener), Activation::Space);
+        activate(openerControl, Activation::Space);
         QTRY_VERIFY(closedByKey || !poll->isActive());
     }
 
@@ -237,6 +230,7 @@ void KeyboardTest::arrowsWalkTheOptions()
     QFETCH(QStringList, visited);
     QFETCH(QString, checked);
     Fixture f;
+    FIND_CHILD(QWidget, openerControl, f.main(), opener);
 
     QStringList seen;
     QString chosen;
@@ -245,8 +239,7 @@ void KeyboardTest::arrowsWalkTheOptions()
         if (auto *preselect = w->findChild<QTimer *>(QStringLiteral("Timer1"));
             preselect && window == u"Form2")
             QTRY_VERIFY(!preselect->isActive());
-        auto *first = w->findChild<QRadioButton *>(start);
-        QVERIFY(first);
+        FIND_CHILD(QRadioButton, first, w, start);
         first->setFocus();
         // The chooser selects on focus; the chart must start from no choice at all.
         if (window == u"Form3")
@@ -260,12 +253,12 @@ void KeyboardTest::arrowsWalkTheOptions()
                 chosen = option->objectName();
         }
         acted = true;
-        auto *ok = w->findChild<QWidget *>(QStringLiteral("Command1"));
+        FIND_CHILD(QWidget, ok, w, "Command1");
         ok->setFocus();
         QTest::keyClick(ok, Qt::Key_Space);
         QTRY_VERIFY(!w->isVisible());
     });
-    activate(f.child(opener), Activation::Space);
+    activate(openerControl, Activation::Space);
     QTRY_VERIFY(acted || !poll->isActive());
 
     QVERIFY(acted);
@@ -324,7 +317,7 @@ void KeyboardTest::mainWindowControlsAct()
             w->hide(); // back to the main window, whatever the window's own way out
         });
     }
-    QWidget *target = f.child(control);
+    FIND_CHILD(QWidget, target, f.main(), control);
     target->setFocus();
     activate(target, how);
     if (opens == u"formmini") {
@@ -333,9 +326,9 @@ void KeyboardTest::mainWindowControlsAct()
     } else if (!opens.isEmpty()) {
         QTRY_COMPARE(opened, opens);
     } else {
-        // Whatever the press does happens within a turn of the event loop.
-        QTRY_COMPARE(f.ends, ends);
-        QTest::qWait(20);
+        // Whatever the press does is queued at most once; run it, then count.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
     QCOMPARE(opened, opens);
@@ -373,14 +366,14 @@ void KeyboardTest::contactLineLeadsToSecretWindow()
     });
     onMessage->start(10);
     const auto onAbout = whenModal(QStringLiteral("Form5"), [&](QWidget *about) {
-        auto *contact = about->findChild<ClickLabel *>(QStringLiteral("Label5"));
-        QVERIFY(contact);
+        FIND_CHILD(ClickLabel, contact, about, "Label5");
         contact->setFocus();
         QTest::keyClick(contact, Qt::Key_Return);
         QVERIFY(about->isVisible());
         about->hide();
     });
-    activate(f.child(QStringLiteral("Command4")), Activation::Space);
+    FIND_CHILD(QWidget, about, f.main(), "Command4");
+    activate(about, Activation::Space);
 
     QCOMPARE(secretFocus, QStringLiteral("Command1"));
     QVERIFY(escapeKeptItOpen);
@@ -428,7 +421,7 @@ void KeyboardTest::dialDescriptionsFollowTheDials()
     QFETCH(int, position);
     Fixture f(format);
 
-    auto *knob = f.child<RotaryDial>(dial);
+    FIND_CHILD(RotaryDial, knob, f.main(), dial);
     knob->setFocus();
     for (int key : keys)
         QTest::keyClick(knob, Qt::Key(key));
@@ -469,13 +462,13 @@ void KeyboardTest::labelsReadAsTheyShow()
     QFETCH(QString, start);
     QFETCH(QString, afterTurn);
     Fixture f;
-    auto *shown = f.child<QLabel>(label);
+    FIND_CHILD(QLabel, shown, f.main(), label);
+    FIND_CHILD(RotaryDial, knob2, f.main(), "knob2");
 
     QCOMPARE(shown->text(), start);
     QCOMPARE(accessibleText(shown, QAccessible::Name), start);
     // Through the dial's value, as assistive technology turns it.
-    QAccessibleInterface *dial =
-        QAccessible::queryAccessibleInterface(f.child(QStringLiteral("knob2")));
+    QAccessibleInterface *dial = QAccessible::queryAccessibleInterface(knob2);
     QVERIFY(dial && dial->valueInterface());
     dial->valueInterface()->setCurrentValue(150);
     QCOMPARE(shown->text(), afterTurn);

@@ -1,5 +1,10 @@
 # Helpers for the tests of the real program; sourced by the scripts that xvfb-run starts.
-# Needs KORVALO (the program) and XCLOSE (sends a window manager's close request).
+# Needs KORVALO (the program) and XCLOSE (sends a window manager's close request); KORVALO_LAYOUT
+# names the points to click at (written from tests/support/windowlayout.h by the build).
+
+if [ -n "${KORVALO_LAYOUT:-}" ]; then
+    . "$KORVALO_LAYOUT" || { echo "FAIL: cannot read $KORVALO_LAYOUT" >&2; exit 1; }
+fi
 
 fail() {
     echo "FAIL: $*" >&2

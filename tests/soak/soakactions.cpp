@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string>
 
-using namespace SoakLayout;
+using namespace WindowLayout;
 
 namespace {
 

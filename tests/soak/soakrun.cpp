@@ -15,7 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using namespace SoakLayout;
+using namespace WindowLayout;
 using Clock = std::chrono::steady_clock;
 
 namespace {

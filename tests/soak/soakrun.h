@@ -1,6 +1,6 @@
 #pragma once
 
-#include "soaklayout.h"
+#include "support/windowlayout.h"
 #include "xsession.h"
 
 #include <array>
@@ -78,7 +78,7 @@ private:
     bool awaitChange(Front from);
     bool settle(int milliseconds);
     long residentKb(const char *field) const;
-    bool clickUntil(View &view, SoakLayout::Point at, const char *kind, Front next);
+    bool clickUntil(View &view, WindowLayout::Point at, const char *kind, Front next);
     bool tour();
     bool randomStep();
     bool returnToMain();
@@ -89,10 +89,10 @@ private:
     // program or start a browser, is not made and returns false.
     bool safe(int screenX, int screenY) const;
     bool click(const ScreenWindow &w, int x, int y);
-    bool clickIn(const ScreenWindow &w, const SoakLayout::Rect &r);
-    bool dragWindow(const ScreenWindow &w, SoakLayout::Point grip);
+    bool clickIn(const ScreenWindow &w, const WindowLayout::Rect &r);
+    bool dragWindow(const ScreenWindow &w, WindowLayout::Point grip);
     bool onScreen(const ScreenWindow &w) const;
-    bool dragBack(const ScreenWindow &w, const std::array<SoakLayout::Point, 6> &grips);
+    bool dragBack(const ScreenWindow &w, const std::array<WindowLayout::Point, 6> &grips);
     void typeText(const std::string &text);
     void count(const char *kind, long eventsBefore);
 
@@ -126,8 +126,8 @@ private:
     std::vector<Kind> m_kinds;
     std::deque<std::string> m_recent; // the last actions, printed when something fails
     std::string m_frontTitle;
-    std::array<SoakLayout::Rect, 2> m_mainNoGo{};
-    std::vector<SoakLayout::Rect> m_noGo;
+    std::array<WindowLayout::Rect, 2> m_mainNoGo{};
+    std::vector<WindowLayout::Rect> m_noGo;
     std::array<int, 3> m_decoderLengths{};
     int m_sameMessage = 0;
     int m_samePopup = 0;

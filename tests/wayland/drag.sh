@@ -71,7 +71,7 @@ read -r x y < <(pointer_position)
 left=$((500 - x)) top=$((400 - y))
 
 # Press on the bare background, then drag towards the middle of the output.
-px=24 py=330
+read -r px py <<<"$MAIN_BACKGROUND"
 dx=$([ "$left" -lt 169 ] && echo 100 || echo -100)
 dy=$([ "$top" -lt 157 ] && echo 60 || echo -60)
 settle $((left + px)) $((top + py))
@@ -91,7 +91,8 @@ settle $((left + dx + px)) $((top + dy + py))
 echo "PASS: dragging the background moves the window by $dx $dy"
 
 # The QUIT label of the moved window.
-settle $((left + dx + 636)) $((top + dy + 28))
+read -r qx qy <<<"$QUIT_LABEL"
+settle $((left + dx + qx)) $((top + dy + qy))
 xdotool click 1
 expect_exit "QUIT after the drag" "$log"
 echo "PASS: QUIT on the moved window ends the program"

@@ -1,5 +1,10 @@
 # Helpers for running the real program on a private Weston; sourced by the Wayland tests.
-# Needs KORVALO (the program). A machine where Weston cannot start skips the test (77).
+# Needs KORVALO (the program); KORVALO_LAYOUT names the points to click at. A machine where
+# Weston cannot start skips the test (77).
+
+if [ -n "${KORVALO_LAYOUT:-}" ]; then
+    . "$KORVALO_LAYOUT" || { echo "FAIL: cannot read $KORVALO_LAYOUT" >&2; exit 1; }
+fi
 
 fail() {
     echo "FAIL: $*" >&2

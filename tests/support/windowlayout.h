@@ -3,8 +3,10 @@
 #include <array>
 
 // Where things are inside the program's windows, in pixels from each window's top left corner
-// (the program lays its controls out in twips; 15 twips make a pixel).
-namespace SoakLayout {
+// (the program lays its controls out in twips; 15 twips make a pixel). The one table of the
+// harnesses that drive the real program: the soak driver reads it here, the shell scripts
+// through the layout.sh that layout_sh writes from it.
+namespace WindowLayout {
 
 struct Rect
 {
@@ -15,6 +17,7 @@ struct Rect
 
     constexpr int centreX() const { return x + width / 2; }
     constexpr int centreY() const { return y + height / 2; }
+    constexpr auto centre() const;
     constexpr bool contains(int px, int py) const
     {
         return px >= x && px < x + width && py >= y && py < y + height;
@@ -28,6 +31,11 @@ struct Point
     int x = 0;
     int y = 0;
 };
+
+constexpr auto Rect::centre() const
+{
+    return Point{centreX(), centreY()};
+}
 
 constexpr Rect twips(int left, int top, int width, int height)
 {
@@ -43,6 +51,8 @@ constexpr Point DecoderButton{332, 204};
 constexpr Point AboutButton{332, 252};
 constexpr Point MiniLabel{636, 60};
 constexpr Point QuitLabel{636, 28};
+// Bare background low on the left, away from every control.
+constexpr Point MainBackground{24, 330};
 // Never pressed during the soak: QUIT ends the program, the partner logo starts a browser.
 constexpr std::array<Rect, 2> MainNoGo = {twips(8880, 240, 1335, 375).grown(8),
                                           twips(240, 5400, 1215, 1265).grown(8)};
@@ -74,6 +84,8 @@ constexpr std::array<Rect, 21> StockOptions = {
 constexpr std::array<Rect, 3> DecoderBoxes = {
     twips(360, 960, 2295, 285), twips(2880, 960, 2295, 285), twips(360, 1320, 2295, 285)};
 constexpr Rect ContactLine = twips(480, 3720, 4695, 255);
+// The stock chart's Option7 (2100+) on its indicator.
+constexpr Point Option7Indicator{StockOptions[4].x + 6, StockOptions[4].centreY()};
 
 // The secret window: "Au Revouir" ends the program; random clicks stay above it.
 constexpr Rect AuRevouir = twips(600, 2400, 3615, 615);
@@ -85,4 +97,4 @@ constexpr Rect CoreList = twips(120, 600, 1335, 315);
 constexpr Rect MultiplierList = twips(1920, 960, 1335, 315);
 constexpr Rect BackButton = twips(1320, 2520, 1215, 375);
 
-} // namespace SoakLayout
+} // namespace WindowLayout

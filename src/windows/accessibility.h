@@ -1,0 +1,10 @@
+#pragma once
+
+// How assistive technology sees the program's own widgets: the frameless main window and the
+// compact window read as windows, the clickable labels as buttons with a press action.
+namespace Accessibility {
+
+// Installs the program's accessibility factory; calling it again does nothing.
+void install();
+
+} // namespace Accessibility

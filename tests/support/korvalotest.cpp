@@ -1,0 +1,135 @@
+#include "support/korvalotest.h"
+
+#include "windows/mainwindow.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QWidget>
+
+namespace KorvaloTest {
+
+QString missing(const char *type, const QObject *root, const QString &name)
+{
+    return QStringLiteral("no %1 called %2 in %3")
+        .arg(QLatin1String(type), name, root ? root->objectName() : QStringLiteral("nothing"));
+}
+
+Fixture::Fixture(const NumberFormat &format, const QString &commandLine)
+{
+    app = std::make_unique<KorvaloApp>(commandLine, format, [this] { ++ends; });
+    app->start();
+    if (commandLine.isEmpty())
+        QApplication::setActiveWindow(main());
+}
+
+Fixture::~Fixture()
+{
+    app.reset();
+    // A closed compact window is freed later; let that happen inside this test.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+MainWindow *Fixture::main() const
+{
+    return app->mainWindow();
+}
+
+CpuSettings &Fixture::settings() const
+{
+    return app->mainWindow()->settings;
+}
+
+QString Fixture::text(const QString &label) const
+{
+    return labelText(main(), label);
+}
+
+QString labelText(const QObject *root, const QString &name)
+{
+    const auto *label = root ? root->findChild<QLabel *>(name) : nullptr;
+    return label ? label->text() : QLatin1Char('<') + missing("QLabel", root, name) + u'>';
+}
+
+bool click(const QObject *root, const QString &name, Qt::MouseButton button)
+{
+    auto *widget = root ? root->findChild<QWidget *>(name) : nullptr;
+    if (!widget)
+        return false;
+    // A radio button takes clicks on its indicator and caption only.
+    const QPoint at = qobject_cast<QRadioButton *>(widget) ? QPoint(6, widget->height() / 2)
+                                                           : widget->rect().center();
+    QTest::mouseClick(widget, button, {}, at);
+    return true;
+}
+
+bool choose(QComboBox *list, const QString &item)
+{
+    const int row = list ? list->findText(item) : -1;
+    if (row < 0)
+        return false;
+    QSignalSpy chosen(list, &QComboBox::activated);
+    list->showPopup();
+    list->view()->setCurrentIndex(list->model()->index(row, 0));
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    return chosen.count() == 1 && list->currentText() == item;
+}
+
+QStringList visibleWindows()
+{
+    QStringList names;
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows) {
+        if (window->isVisible())
+            names.append(window->objectName());
+    }
+    return names;
+}
+
+std::unique_ptr<QTimer> whenModal(const QString &name, std::function<void(QWidget *)> act)
+{
+    auto poll = std::make_unique<QTimer>();
+    QTimer *timer = poll.get();
+    const QDeadlineTimer deadline(5000);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, deadline, act] {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && modal->objectName() == name) {
+            timer->stop();
+            act(modal);
+            if (modal && modal->isVisible())
+                modal->hide();
+        } else if (deadline.hasExpired()) {
+            timer->stop();
+            if (QWidget *stuck = QApplication::activeModalWidget())
+                stuck->hide();
+            QTest::qFail(qPrintable(QStringLiteral("no modal window %1 came up").arg(name)),
+                         __FILE__, __LINE__);
+        }
+    });
+    timer->start(10);
+    return poll;
+}
+
+BrowserStub::BrowserStub()
+{
+    QDesktopServices::setUrlHandler(scheme(), this, "open");
+}
+
+BrowserStub::~BrowserStub()
+{
+    QDesktopServices::unsetUrlHandler(scheme());
+}
+
+QString BrowserStub::scheme()
+{
+    return QUrl(QStringLiteral(KORVALO_PARTNER_URL)).scheme();
+}
+
+} // namespace KorvaloTest

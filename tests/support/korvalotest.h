@@ -1,0 +1,94 @@
+#pragma once
+
+// What the window tests share: the program as it starts, lookups of controls by their
+// designer names that fail the test instead of crashing it, the way into modal windows, and a
+// stand-in for the user's browser.
+
+#include "app/korvaloapp.h"
+#include "model/cpu_settings.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class MainWindow;
+class QComboBox;
+class QWidget;
+
+// Declares `var` as the `Type` child of `root` called `name`; a missing one fails the test
+// with the name it looked for. Used in test functions and in the lambdas they hand to
+// whenModal, like QVERIFY.
+#define FIND_CHILD(Type, var, root, name)                                                          \
+    Type *const var = (root)->findChild<Type *>(name);                                             \
+    QVERIFY2(var, qPrintable(KorvaloTest::missing(#Type, (root), (name))))
+
+namespace KorvaloTest {
+
+QString missing(const char *type, const QObject *root, const QString &name);
+
+// The program as it starts, ending into a counter instead of the process. An empty command
+// line starts the main window; "mini" and "minieur" a compact window.
+struct Fixture
+{
+    explicit Fixture(const NumberFormat &format = NumberFormat::point(),
+                     const QString &commandLine = QString());
+    ~Fixture();
+
+    MainWindow *main() const;
+    CpuSettings &settings() const;
+    // The main window's label text; a missing label gives a text that names it, so the
+    // comparison fails saying so.
+    QString text(const QString &label) const;
+
+    int ends = 0;
+    std::unique_ptr<KorvaloApp> app;
+};
+
+// A label's text, or a text that names the missing label.
+QString labelText(const QObject *root, const QString &name);
+
+// Clicks the named control as a user would (a radio button on its indicator). False when
+// there is no such control: QVERIFY(click(...)).
+[[nodiscard]] bool click(const QObject *root, const QString &name,
+                         Qt::MouseButton button = Qt::LeftButton);
+
+// Highlights the item in the open list and takes it with Enter, as a user would.
+[[nodiscard]] bool choose(QComboBox *list, const QString &item);
+
+// The object names of the top-level windows on the screen.
+QStringList visibleWindows();
+
+// Runs `act` on the modal window called `name` from inside its own event loop, as soon as it
+// is up. Schedule it before the click that opens the window, since that click blocks until the
+// window goes, and keep the returned timer alive until then. A window that `act` leaves open
+// (a failed check) is hidden, and after a few seconds whatever is modal is hidden too, so a
+// fault fails the test instead of hanging it.
+[[nodiscard]] std::unique_ptr<QTimer> whenModal(const QString &name,
+                                                std::function<void(QWidget *)> act);
+
+// While it lives, addresses of the partner link's scheme are recorded, never opened: no test
+// may start a real browser.
+class BrowserStub : public QObject
+{
+    Q_OBJECT
+
+public:
+    BrowserStub();
+    ~BrowserStub() override;
+
+    static QString scheme();
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+} // namespace KorvaloTest
