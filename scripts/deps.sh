@@ -3,7 +3,7 @@
 
 korvalo_build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-liberation)
 korvalo_test_packages=(xvfb xauth x11-utils xdotool libx11-dev desktop-file-utils appstream
-    lintian dpkg-dev file clang libclang-rt-14-dev weston qt6-wayland python3-pyatspi
+    lintian devscripts dpkg-dev file clang libclang-rt-14-dev weston qt6-wayland python3-pyatspi
     at-spi2-core dbus-daemon libxtst-dev libxdamage-dev clang-format)
 
 korvalo_ensure_packages() {
