@@ -1,5 +1,7 @@
 #include "model/rating_engine.h"
 
+#include <QStringBuilder>
+
 #include <cmath>
 #include <limits>
 
@@ -112,8 +114,8 @@ void UpdateRating(CpuSettings &settings, RatingDisplay &display, const NumberFor
             // The hundreds digit while the rating has four whole digits; a sign or a point
             // there (only from nonsense settings) counts as 0.
             const QString second = SettingValue::numberText(raw, format).mid(1, 1);
-            const int digit = (!second.isEmpty() && second[0].isDigit()) ? second[0].digitValue()
-                                                                          : 0;
+            const int digit =
+                (!second.isEmpty() && second[0].isDigit()) ? second[0].digitValue() : 0;
             raw -= std::floor(digit * 10.0);
         }
         break;
@@ -141,17 +143,17 @@ void UpdateRating(CpuSettings &settings, RatingDisplay &display, const NumberFor
         return;
     }
 
-    const QString ratingText = QString::number(rating) + u'+';
+    // Each text is built in one piece (QStringBuilder): the terminal mode rates millions.
+    const QString ratingNumber = QString::number(rating);
+    const QString ratingText = ratingNumber % u'+';
     display.setRatingText(ratingText);
-    display.setClockText(SettingValue::numberText(std::floor(clock), format)
-                         + QStringLiteral("MHz"));
+    display.setClockText(SettingValue::numberText(std::floor(clock), format) % u"MHz");
     const Family family = familyOf(settings.amd64, format);
     settings.interface = family.socket;
-    display.setSummaryText(QStringLiteral("AMD ") + family.name + u' ' + QString::number(rating)
-                           + QStringLiteral("+, ") + settings.l2.toText(format)
-                           + QStringLiteral("KB L2, ") + SettingValue::numberText(2 * fsb, format)
-                           + QStringLiteral("MHz bus, ") + settings.interface.toText(format)
-                           + QStringLiteral(" interface"));
+    display.setSummaryText(u"AMD " % family.name % u' ' % ratingNumber % u"+, " %
+                           settings.l2.toText(format) % u"KB L2, " %
+                           SettingValue::numberText(2 * fsb, format) % u"MHz bus, " %
+                           settings.interface.toText(format) % u" interface");
     if (settings.fmopen.equals(1, format))
         display.setCompactRatingText(ratingText);
 }
