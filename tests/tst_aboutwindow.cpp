@@ -1,12 +1,15 @@
-#include "support/windowtest.h"
 #include "app/korvaloapp.h"
+#include "support/windowtest.h"
 #include "windows/aboutwindow.h"
 #include "windows/mainwindow.h"
 #include "windows/secretwindow.h"
 
+#include "korvalo_version.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +87,7 @@ private slots:
     void contactLineShowsTheMessageBeforeTheSecretWindow();
     void auRevouirEndsTheProgram();
     void secretWindowKeepsItsControlsInPlaceWhenResized();
+    void versionSitsInAnEmptyCorner();
 };
 
 void TestAboutWindow::okHidesAndTheWindowIsReused()
@@ -205,3 +209,34 @@ void TestAboutWindow::secretWindowKeepsItsControlsInPlaceWhenResized()
 
 QTEST_MAIN(TestAboutWindow)
 #include "tst_aboutwindow.moc"
+
+void TestAboutWindow::versionSitsInAnEmptyCorner()
+{
+    int ends = 0;
+    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
+    app.start();
+
+    QString text;
+    QRect label;
+    QRect textArea;
+    QRect window;
+    QStringList overlapped;
+    openAbout(app, [&](AboutWindow *open) {
+        const auto *version = open->findChild<QLabel *>(QStringLiteral("versionLabel"));
+        QVERIFY(version);
+        text = version->text();
+        label = version->geometry();
+        textArea = QRect(label.topLeft(), QSize(version->fontMetrics().horizontalAdvance(text),
+                                                version->fontMetrics().height()));
+        window = open->rect();
+        for (const QWidget *other : open->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other != version && other->isVisible() && other->geometry().intersects(label))
+                overlapped << other->objectName();
+        }
+    });
+
+    QCOMPARE(text, QStringLiteral(KORVALO_VERSION));
+    QVERIFY(window.contains(label));
+    QVERIFY2(label.contains(textArea), "the version is cut off");
+    QCOMPARE(overlapped, QStringList());
+}

@@ -6,6 +6,8 @@
 #include "windows/secretwindow.h"
 #include "windows/skinstyle.h"
 
+#include "korvalo_version.h"
+
 #include <QLabel>
 
 namespace {
@@ -62,6 +64,17 @@ AboutWindow::AboutWindow(QWidget *owner)
     Label5->setGeometry(Skin::rect(480, 3720, 4695, 255));
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setOpaque(Label5);
+
+    // Out of the way: the panel's empty corner left of the notice, in small grey type.
+    versionLabel = new QLabel(QStringLiteral(KORVALO_VERSION), this);
+    versionLabel->setObjectName(QStringLiteral("versionLabel"));
+    versionLabel->setGeometry(Skin::rect(240, 240, 1200, 195));
+    versionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    versionLabel->setFont(Skin::font(QStringLiteral("MS Sans Serif"), 7));
+    QPalette grey = versionLabel->palette();
+    grey.setColor(QPalette::WindowText, QColor(0x6e, 0x6e, 0x6e));
+    versionLabel->setPalette(grey);
+    versionLabel->setAccessibleName(tr("Version %1").arg(QStringLiteral(KORVALO_VERSION)));
 
     connect(Command1, &QAbstractButton::clicked, this, &AboutWindow::Command1_Click);
     connect(Label5, &ClickLabel::clicked, this, &AboutWindow::Label5_click);
