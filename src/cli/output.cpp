@@ -152,6 +152,26 @@ Output &Output::json(QLatin1String text)
     return *this;
 }
 
+Output &Output::message(QStringView text)
+{
+    static const char Hex[] = "0123456789abcdef";
+    forEachCodePoint(text, [this](char32_t c) {
+        if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0) || c == 0x2028 || c == 0x2029) {
+            m_buffer += "\\x";
+            if (c > 0xff) {
+                m_buffer += Hex[(c >> 12) & 0xf];
+                m_buffer += Hex[(c >> 8) & 0xf];
+            }
+            m_buffer += Hex[(c >> 4) & 0xf];
+            m_buffer += Hex[c & 0xf];
+        } else {
+            appendCodePoint(m_buffer, c);
+        }
+    });
+    flushIfFull();
+    return *this;
+}
+
 void Output::flushIfFull()
 {
     if (m_buffer.size() >= FlushSize)

@@ -27,6 +27,9 @@ public:
     // U+FFFD so that the result is always valid UTF-8.
     Output &json(QStringView text);
     Output &json(QLatin1String text);
+    // For messages that quote what the user typed: control characters as "\xHH", so that a
+    // message stays on its one line and cannot drive the terminal.
+    Output &message(QStringView text);
 
     void flush();
     // A write has failed; later output is dropped.

@@ -113,7 +113,8 @@ void batchError(Output &out, qint64 line, const QString &message, bool json)
         return;
     }
     out.text("error\t"_L1);
-    out.text(QCoreApplication::translate("korvalo-cli", "line %1: %2").arg(line).arg(message));
+    out.message(QCoreApplication::translate("korvalo-cli", "line %1: %2")
+                    .arg(QString::number(line), message));
     out.ch('\n');
 }
 

@@ -265,7 +265,7 @@ private:
 
 int Run::usageError(const QString &message)
 {
-    err.text(u"korvalo: "_s).text(message);
+    err.text(u"korvalo: "_s).message(message);
     err.text(QCoreApplication::translate("korvalo-cli", "; see 'korvalo --help'")).ch('\n');
     return Terminal::Usage;
 }
