@@ -131,6 +131,9 @@ private slots:
     void commandLines_data();
     void commandLines();
     void helpNamesEveryOptionAndItsExamplesRun();
+    void manualExamplesShowWhatTheyPrint();
+    void completionOffersOptionsAndCores_data();
+    void completionOffersOptionsAndCores();
     void stockJsonHasTheChartsRows_data();
     void stockJsonHasTheChartsRows();
     void runsWithoutADisplay_data();
@@ -431,6 +434,82 @@ void TestTerminal::helpNamesEveryOptionAndItsExamplesRun()
         ++examplesRun;
     }
     QVERIFY(examplesRun > 0);
+}
+
+void TestTerminal::manualExamplesShowWhatTheyPrint()
+{
+    QFile manual(QStringLiteral(KORVALO_SOURCE_DIR) + u"/packaging/korvalo.1"_s);
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(manual.readAll()).split(u'\n');
+    lines = lines.mid(lines.indexOf(u".SH EXAMPLES"_s));
+    const auto plain = [](QString line) {
+        line.replace(u"\\-"_s, u"-"_s).replace(u"\\&"_s, QString()).replace(u"\\\\"_s, u"\\"_s);
+        return line.simplified();
+    };
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"PATH"_s,
+                       QFileInfo(Program).absolutePath() + u':' + environment.value(u"PATH"_s));
+    int examples = 0;
+    for (qsizetype i = 0; i + 1 < lines.size() && !lines[i].startsWith(u".SH ENV"_s); ++i) {
+        if (!lines[i].startsWith(u"$ "_s))
+            continue;
+        // The first line shown, up to where it is cut short with "...", and with the tabs
+        // of the output shown as spaces.
+        const QString command = plain(lines[i].mid(2));
+        const QString shown = plain(lines[i + 1]).section(u"..."_s, 0, 0);
+        QProcess shell;
+        shell.setProcessEnvironment(environment);
+        shell.start(u"sh"_s, {u"-c"_s, command});
+        QVERIFY(shell.waitForFinished(30000));
+        QVERIFY2(shell.exitCode() == 0, qPrintable(command));
+        const QString first = QString::fromUtf8(shell.readAllStandardOutput()).section(u'\n', 0, 0);
+        QVERIFY2(plain(first).startsWith(shown), qPrintable(command + u" printed "_s + first));
+        ++examples;
+    }
+    QVERIFY(examples >= 4);
+}
+
+void TestTerminal::completionOffersOptionsAndCores_data()
+{
+    QTest::addColumn<QStringList>("words"); // the command line so far, the last being completed
+    QTest::addColumn<QString>("offered");
+
+    QTest::newRow("words for the windows") << QStringList{"korvalo", "m"} << "mini minieur";
+    QTest::newRow("options") << QStringList{"korvalo", "--ra"} << "--rate";
+    QTest::newRow("every option") << QStringList{"korvalo", "--"}
+                                  << "--help --version --rate --decode --stock --batch --core "
+                                     "--fsb --multiplier --json";
+    QTest::newRow("core names") << QStringList{"korvalo", "--rate", "--core", "b"} << "barton";
+    QTest::newRow("core names and codes") << QStringList{"korvalo", "--core", ""}
+                                          << "morgan palomino thoroughbred barton amd64 1 2 3 4";
+    QTest::newRow("core after =") << QStringList{"korvalo", "--core", "=", "th"} << "thoroughbred";
+    QTest::newRow("nothing for a number") << QStringList{"korvalo", "--fsb", ""} << "";
+    QTest::newRow("nothing for a code line") << QStringList{"korvalo", "--decode", "AX"} << "";
+}
+
+void TestTerminal::completionOffersOptionsAndCores()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QString, offered);
+
+    const QString bash = QStandardPaths::findExecutable(u"bash"_s);
+    if (bash.isEmpty())
+        QSKIP("bash is not installed");
+    QStringList quoted;
+    for (const QString &word : words)
+        quoted << u'\'' + word + u'\'';
+    const QString script =
+        u". \"$0\"; COMP_WORDS=(%1); COMP_CWORD=%2; _korvalo; echo \"${COMPREPLY[*]}\""_s
+            .arg(quoted.join(u' '))
+            .arg(words.size() - 1);
+    QProcess shell;
+    shell.start(bash,
+                {u"-c"_s, script,
+                 QStringLiteral(KORVALO_SOURCE_DIR) + u"/packaging/korvalo.bash-completion"_s});
+    QVERIFY(shell.waitForFinished(30000));
+    QCOMPARE(shell.readAllStandardError(), QByteArray());
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()).trimmed(), offered);
 }
 
 void TestTerminal::stockJsonHasTheChartsRows_data()

@@ -1,5 +1,6 @@
 #include "cli/output.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -117,10 +118,12 @@ Output &Output::text(QStringView text)
 
 Output &Output::text(QLatin1String text)
 {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x80)
-            m_buffer += c;
-        else
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        m_buffer.append(text.data(), size_t(text.size()));
+    } else {
+        for (const char c : text)
             appendCodePoint(m_buffer, static_cast<unsigned char>(c));
     }
     flushIfFull();
@@ -136,7 +139,24 @@ Output &Output::ch(char c)
 Output &Output::json(QStringView text)
 {
     m_buffer += '"';
-    forEachCodePoint(text, [this](char32_t c) { appendJsonCodePoint(m_buffer, c); });
+    // Stretches that need no escape go in one for one; the rest one code point at a time.
+    const QChar *chars = text.data();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const char16_t c = chars[i].unicode();
+        if (c >= 0x20 && c < 0x7f && c != u'"' && c != u'\\') {
+            m_buffer += char(c);
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        if (QChar::isHighSurrogate(c) && end < size && chars[end].isLowSurrogate())
+            ++end;
+        forEachCodePoint(text.sliced(i, end - i),
+                         [this](char32_t point) { appendJsonCodePoint(m_buffer, point); });
+        i = end;
+    }
     m_buffer += '"';
     flushIfFull();
     return *this;
