@@ -661,7 +661,13 @@ void TestTerminal::batchAnswersEachLineAsItComes()
 
 void TestTerminal::batchMemoryDoesNotGrowWithInput()
 {
+    // In the sanitizer build freed memory waits in a quarantine that would look like growth.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString asan = environment.value(u"ASAN_OPTIONS"_s);
+    environment.insert(u"ASAN_OPTIONS"_s,
+                       (asan.isEmpty() ? QString() : asan + u':') + u"quarantine_size_mb=0"_s);
     QProcess korvalo;
+    korvalo.setProcessEnvironment(environment);
     korvalo.start(Program, {u"--batch"_s});
     QVERIFY(korvalo.waitForStarted());
 
@@ -697,11 +703,16 @@ void TestTerminal::batchMemoryDoesNotGrowWithInput()
     QCOMPARE(korvalo.exitCode(), 0);
 
     QVERIFY(after20k > 0);
-    // Ten times the lines: the peak stays within allocator noise.
-    QVERIFY2(
-        after200k - after20k < 1024,
-        qPrintable(u"peak RSS %1 KiB after 20,000 lines, %2 KiB after 200,000"_s.arg(after20k).arg(
-            after200k)));
+    // Ten times the lines: the peak stays within allocator noise. The sanitizer's allocator
+    // settles more slowly (about 1.5 MiB more from 20,000 to a million lines, then flat); a
+    // leak of even 24 bytes a line would still be over either bound.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr qint64 NoiseKiB = 4096;
+#else
+    constexpr qint64 NoiseKiB = 1024;
+#endif
+    const QString peaks = u"peak RSS %1 KiB after 20,000 lines, %2 KiB after 200,000"_s;
+    QVERIFY2(after200k - after20k < NoiseKiB, qPrintable(peaks.arg(after20k).arg(after200k)));
 }
 
 QTEST_GUILESS_MAIN(TestTerminal)
