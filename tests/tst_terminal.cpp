@@ -141,6 +141,7 @@ private slots:
     void sameOutputInEveryLocale_data();
     void sameOutputInEveryLocale();
     void batchAnswersEachLineAsItComes();
+    void batchReportsUnreadableInput();
     void batchMemoryDoesNotGrowWithInput();
 };
 
@@ -656,6 +657,18 @@ void TestTerminal::batchAnswersEachLineAsItComes()
     }
     korvalo.closeWriteChannel();
     QVERIFY(korvalo.waitForFinished(10000));
+    QCOMPARE(korvalo.exitCode(), 1);
+}
+
+void TestTerminal::batchReportsUnreadableInput()
+{
+    // A directory opens but cannot be read.
+    QProcess korvalo;
+    korvalo.setStandardInputFile(QDir::rootPath());
+    korvalo.start(Program, {u"--batch"_s});
+    QVERIFY(korvalo.waitForFinished(10000));
+    QCOMPARE(korvalo.readAllStandardOutput(), QByteArray());
+    QCOMPARE(korvalo.readAllStandardError(), "korvalo: cannot read standard input\n"_ba);
     QCOMPARE(korvalo.exitCode(), 1);
 }
 
