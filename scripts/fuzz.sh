@@ -14,7 +14,7 @@ fi
 
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=$source_dir/build-fuzz
-targets=(fuzz_decoder fuzz_settingvalue fuzz_rating)
+targets=(fuzz_decoder fuzz_settingvalue fuzz_rating fuzz_cli)
 
 # Quiet unless something goes wrong.
 quietly() {

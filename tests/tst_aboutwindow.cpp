@@ -3,8 +3,11 @@
 #include "windows/mainwindow.h"
 #include "windows/secretwindow.h"
 
+#include "korvalo_version.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -88,6 +91,7 @@ private slots:
     void contactLineShowsTheMessageBeforeTheSecretWindow();
     void auRevouirEndsTheProgram();
     void secretWindowKeepsItsControlsInPlaceWhenResized();
+    void versionSitsInAnEmptyCorner();
 };
 
 void TestAboutWindow::okHidesAndTheWindowIsReused()
@@ -199,6 +203,34 @@ void TestAboutWindow::secretWindowKeepsItsControlsInPlaceWhenResized()
     QCOMPARE(after, before);
     QVERIFY(
         !(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+}
+
+void TestAboutWindow::versionSitsInAnEmptyCorner()
+{
+    Fixture f;
+
+    QString text;
+    QRect label;
+    QRect textArea;
+    QRect window;
+    QStringList overlapped;
+    openAbout(f, [&](AboutWindow *open) {
+        FIND_CHILD(QLabel, version, open, "versionLabel");
+        text = version->text();
+        label = version->geometry();
+        textArea = QRect(label.topLeft(), QSize(version->fontMetrics().horizontalAdvance(text),
+                                                version->fontMetrics().height()));
+        window = open->rect();
+        for (const QWidget *other : open->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other != version && other->isVisible() && other->geometry().intersects(label))
+                overlapped << other->objectName();
+        }
+    });
+
+    QCOMPARE(text, QStringLiteral(KORVALO_VERSION));
+    QVERIFY(window.contains(label));
+    QVERIFY2(label.contains(textArea), "the version is cut off");
+    QCOMPARE(overlapped, QStringList());
 }
 
 QTEST_MAIN(TestAboutWindow)

@@ -1,7 +1,9 @@
 #include "app/korvaloapp.h"
+#include "cli/terminal.h"
 #include "windows/skinstyle.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
 
@@ -23,6 +25,12 @@ QIcon programIcon()
 
 int main(int argc, char *argv[])
 {
+    // Options mean the terminal mode: no GUI application, so no display and no platform plugin.
+    if (Terminal::wanted(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return Terminal::run(QCoreApplication::arguments(), Terminal::standardStreams());
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvalo"));
     QApplication::setDesktopFileName(QStringLiteral("org.korvalo.Korvalo"));

@@ -1,5 +1,7 @@
 #include "model/rating_engine.h"
 
+#include <QStringBuilder>
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -190,17 +192,17 @@ void showInvalid(RatingDisplay &display)
 void showValid(int rating, const Inputs &in, CpuSettings &settings, RatingDisplay &display,
                const NumberFormat &format)
 {
-    const QString ratingText = QString::number(rating) + u'+';
+    // Each text is built in one piece (QStringBuilder): the terminal mode rates millions.
+    const QString ratingNumber = QString::number(rating);
+    const QString ratingText = ratingNumber % u'+';
     display.setRatingText(ratingText);
-    display.setClockText(SettingValue::numberText(std::floor(in.clock), format) +
-                         QStringLiteral("MHz"));
+    display.setClockText(SettingValue::numberText(std::floor(in.clock), format) % u"MHz");
     const Family family = familyOf(settings.amd64, format);
     settings.interface = family.socket;
-    display.setSummaryText(
-        QStringLiteral("AMD ") + family.name + u' ' + QString::number(rating) +
-        QStringLiteral("+, ") + settings.l2.toText(format) + QStringLiteral("KB L2, ") +
-        SettingValue::numberText(2 * in.fsb, format) + QStringLiteral("MHz bus, ") +
-        settings.interface.toText(format) + QStringLiteral(" interface"));
+    display.setSummaryText(u"AMD " % family.name % u' ' % ratingNumber % u"+, " %
+                           settings.l2.toText(format) % u"KB L2, " %
+                           SettingValue::numberText(2 * in.fsb, format) % u"MHz bus, " %
+                           settings.interface.toText(format) % u" interface");
     if (settings.fmopen.equals(1, format))
         display.setCompactRatingText(ratingText);
 }

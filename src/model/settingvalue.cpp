@@ -2,8 +2,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -29,34 +30,50 @@ QString SettingValue::numberText(double number, const NumberFormat &format)
     if (number == 0)
         return QStringLiteral("0");
 
-    // Round to 15 significant digits, then lay the digits out without an exponent.
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(number));
-    const std::string scientific(buffer);
-    const auto ePos = scientific.find('e');
-    std::string digits = scientific.substr(0, 1) + scientific.substr(2, ePos - 2);
-    const int exponent = std::atoi(scientific.c_str() + ePos + 1);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
-    std::string whole;
-    std::string fraction;
-    const int wholeCount = exponent + 1;
-    if (wholeCount <= 0) {
-        whole = "0";
-        fraction = std::string(static_cast<size_t>(-wholeCount), '0') + digits;
-    } else if (static_cast<size_t>(wholeCount) >= digits.size()) {
-        whole = digits + std::string(static_cast<size_t>(wholeCount) - digits.size(), '0');
-    } else {
-        whole = digits.substr(0, static_cast<size_t>(wholeCount));
-        fraction = digits.substr(static_cast<size_t>(wholeCount));
+    // Whole numbers below 10^15 have at most 15 digits, so the rounding below leaves them as
+    // they are; they are nearly every number the program shows.
+    const double magnitude = std::fabs(number);
+    if (magnitude < 1e15 && std::trunc(magnitude) == magnitude) {
+        char whole[24];
+        const auto written = std::to_chars(whole, whole + sizeof whole, qint64(number));
+        return QString::fromLatin1(whole, written.ptr - whole);
     }
 
-    QString text = number < 0 ? QStringLiteral("-") : QString();
-    text += QString::fromLatin1(whole);
-    if (!fraction.empty()) {
+    // Round to 15 significant digits, then lay the digits out without an exponent. to_chars
+    // rounds exactly as printf's "%.14e" does, without its cost and without the C locale.
+    char scientific[40];
+    const auto written = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
+                                       std::chars_format::scientific, 14);
+    char *const ePos = std::find(scientific, written.ptr, 'e');
+    int exponent = 0;
+    std::from_chars(ePos + (ePos[1] == '+' ? 2 : 1), written.ptr, exponent);
+    char digits[15];
+    digits[0] = scientific[0];
+    std::copy(scientific + 2, ePos, digits + 1);
+    int digitCount = int(ePos - scientific) - 1;
+    while (digitCount > 1 && digits[digitCount - 1] == '0')
+        --digitCount;
+
+    QString text;
+    text.reserve(qMax(exponent + 1, 0) + qMax(-exponent, 0) + digitCount + 2);
+    if (number < 0)
+        text += u'-';
+    const auto appendDigits = [&text](const char *from, qsizetype count) {
+        text.append(QLatin1String(from, count));
+    };
+    const int wholeCount = exponent + 1;
+    if (wholeCount <= 0) {
+        text += u'0';
         text += format.decimal;
-        text += QString::fromLatin1(fraction);
+        text.append(QString(-wholeCount, u'0'));
+        appendDigits(digits, digitCount);
+    } else if (wholeCount >= digitCount) {
+        appendDigits(digits, digitCount);
+        text.append(QString(wholeCount - digitCount, u'0'));
+    } else {
+        appendDigits(digits, wholeCount);
+        text += format.decimal;
+        appendDigits(digits + wholeCount, digitCount - wholeCount);
     }
     return text;
 }
@@ -94,8 +111,21 @@ std::optional<double> SettingValue::readNumber(const QString &input, const Numbe
     if (digitCount == 0)
         return std::nullopt;
 
-    const double value = std::strtod(ascii.c_str(), nullptr);
-    if (!std::isfinite(value))
+    // from_chars, unlike strtod, ignores the C library's locale, which QCoreApplication sets
+    // from the environment: under de_DE strtod would stop at the point of "11.5".
+    const char *const first = ascii.data();
+    const char *const last = first + ascii.size();
+    double value = 0;
+    const auto read = std::from_chars(first, last, value, std::chars_format::fixed);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Out of range either way: too large does not read, too small reads as zero.
+        const bool negative = ascii.front() == '-';
+        const char *const point = std::find(first, last, '.');
+        if (std::find_if(first + negative, point, [](char c) { return c != '0'; }) != point)
+            return std::nullopt;
+        return negative ? -0.0 : 0.0;
+    }
+    if (read.ec != std::errc() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

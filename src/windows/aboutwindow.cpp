@@ -6,6 +6,8 @@
 #include "windows/secretwindow.h"
 #include "windows/skinstyle.h"
 
+#include "korvalo_version.h"
+
 #include <QLabel>
 
 AboutWindow::AboutWindow(QWidget *owner)
@@ -44,6 +46,16 @@ AboutWindow::AboutWindow(QWidget *owner)
     Label5->setGeometry(Skin::rect(480, 3720, 4695, 255));
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Skin::setOpaque(Label5);
+
+    // Out of the way: the panel's empty corner left of the notice, in small grey type.
+    const QFont small = Skin::font(QStringLiteral("MS Sans Serif"), 7);
+    versionLabel =
+        Skin::makeLabel(this, "versionLabel", QStringLiteral(KORVALO_VERSION),
+                        Skin::rect(240, 240, 1200, 195), Qt::AlignLeft | Qt::AlignTop, &small);
+    QPalette grey = versionLabel->palette();
+    grey.setColor(QPalette::WindowText, QColor(0x6e, 0x6e, 0x6e));
+    versionLabel->setPalette(grey);
+    versionLabel->setAccessibleName(tr("Version %1").arg(QStringLiteral(KORVALO_VERSION)));
 
     connect(Command1, &QAbstractButton::clicked, this, &AboutWindow::Command1_Click);
     connect(Label5, &ClickLabel::clicked, this, &AboutWindow::Label5_click);

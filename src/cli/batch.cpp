@@ -1,0 +1,140 @@
+#include "cli/batch.h"
+
+#include "cli/output.h"
+#include "cli/resultformat.h"
+#include "model/core_presets.h"
+
+#include <QCoreApplication>
+#include <QVarLengthArray>
+
+using namespace Qt::StringLiterals;
+
+namespace Batch {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Up to `Max` fields and a count of all of them, so a long line costs no allocation.
+struct Fields
+{
+    static constexpr int Max = 5;
+    QByteArrayView field[Max];
+    int count = 0;
+};
+
+Fields split(QByteArrayView line)
+{
+    Fields fields;
+    qsizetype i = 0;
+    const qsizetype size = line.size();
+    while (i < size) {
+        while (i < size && isBlank(line[i]))
+            ++i;
+        if (i == size)
+            break;
+        const qsizetype start = i;
+        while (i < size && !isBlank(line[i]))
+            ++i;
+        if (fields.count < Fields::Max)
+            fields.field[fields.count] = line.sliced(start, i - start);
+        ++fields.count;
+    }
+    return fields;
+}
+
+Query bad(const QString &error)
+{
+    Query query;
+    query.kind = Query::Kind::Bad;
+    query.error = error;
+    return query;
+}
+
+} // namespace
+
+Query parseLine(QByteArrayView line)
+{
+    const Fields fields = split(line);
+    if (fields.count == 0 || fields.field[0].startsWith('#'))
+        return {};
+
+    const QByteArrayView word = fields.field[0];
+    if (word.compare("rate", Qt::CaseInsensitive) == 0) {
+        if (fields.count != 4)
+            return bad(
+                QCoreApplication::translate("korvalo-cli", "rate takes CORE FSB MULTIPLIER"));
+        const QString coreName = QString::fromUtf8(fields.field[1]);
+        const std::optional<CoreType> core = CorePresets::coreTypeFromName(coreName);
+        if (!core)
+            return bad(
+                QCoreApplication::translate("korvalo-cli", "unknown core '%1'").arg(coreName));
+        const QString fsbText = QString::fromUtf8(fields.field[2]);
+        const std::optional<double> fsb = Queries::readNumber(fsbText);
+        if (!fsb)
+            return bad(
+                QCoreApplication::translate("korvalo-cli", "unreadable FSB '%1'").arg(fsbText));
+        const QString multiplierText = QString::fromUtf8(fields.field[3]);
+        const std::optional<double> multiplier = Queries::readNumber(multiplierText);
+        if (!multiplier)
+            return bad(QCoreApplication::translate("korvalo-cli", "unreadable multiplier '%1'")
+                           .arg(multiplierText));
+        Query query;
+        query.kind = Query::Kind::Rate;
+        query.rate = {core, fsb, multiplier};
+        return query;
+    }
+    if (word.compare("decode", Qt::CaseInsensitive) == 0) {
+        if (fields.count < 2 || fields.count > 4)
+            return bad(
+                QCoreApplication::translate("korvalo-cli", "decode takes one to three code lines"));
+        Query query;
+        query.kind = Query::Kind::Decode;
+        for (int i = 1; i < fields.count; ++i)
+            query.lines[i - 1] = QString::fromUtf8(fields.field[i]);
+        return query;
+    }
+    return bad(QCoreApplication::translate("korvalo-cli", "unknown query '%1': use rate or decode")
+                   .arg(QString::fromUtf8(word)));
+}
+
+int run(LineReader &input, Output &out, bool json)
+{
+    const ResultFormat::Layout layout =
+        json ? ResultFormat::Layout::Json : ResultFormat::Layout::Row;
+    bool anyBad = false;
+    while (const std::optional<LineReader::Line> line = input.next()) {
+        if (line->tooLong) {
+            anyBad = true;
+            ResultFormat::batchError(
+                out, line->number,
+                QCoreApplication::translate("korvalo-cli", "longer than %1 bytes")
+                    .arg(input.maxLineBytes()),
+                json);
+            continue;
+        }
+        const Query query = parseLine(line->bytes);
+        switch (query.kind) {
+        case Query::Kind::Skip:
+            break;
+        case Query::Kind::Rate:
+            ResultFormat::rate(out, Queries::rate(query.rate), layout);
+            break;
+        case Query::Kind::Decode:
+            ResultFormat::decode(
+                out, Queries::decode(query.lines[0], query.lines[1], query.lines[2]), layout);
+            break;
+        case Query::Kind::Bad:
+            anyBad = true;
+            ResultFormat::batchError(out, line->number, query.error, json);
+            break;
+        }
+    }
+    out.flush();
+    return anyBad || input.failed() ? 1 : 0;
+}
+
+} // namespace Batch

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "cli/linereader.h"
+#include "cli/queries.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+class Output;
+
+// --batch: one query per input line, one result line per query.
+//   rate CORE FSB MULTIPLIER
+//   decode LINE1 [LINE2 [LINE3]]
+// Fields are separated by runs of tabs and spaces; the query word and the core name may be in
+// any letter case. Blank lines and lines whose first field starts with "#" are skipped.
+namespace Batch {
+
+struct Query
+{
+    enum class Kind { Skip, Rate, Decode, Bad };
+    Kind kind = Kind::Skip;
+    Queries::RateQuery rate;
+    QString lines[3]; // decode; missing lines are empty
+    QString error;    // Bad: what is wrong, translated
+};
+
+Query parseLine(QByteArrayView line);
+
+// Reads every line, writes one result or error line per query. Returns the exit status: 0, or
+// 1 when a line was not a query (or the input could not be read).
+int run(LineReader &input, Output &out, bool json);
+
+} // namespace Batch

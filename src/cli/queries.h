@@ -1,0 +1,75 @@
+#pragma once
+
+#include "decoder/markingdecoder.h"
+#include "model/cpu_settings.h"
+#include "stock/stockmodel.h"
+
+#include <QLatin1String>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// What the terminal mode asks of the core. Every answer comes from the code the windows run:
+// the start-up settings and core presets, the rating engine, the stock table and its
+// comparison, the marking decoder. Numbers are read and written with a point.
+namespace Queries {
+
+// A number typed on the command line or in batch input: a point or a comma before the
+// fraction, whatever the user's locale; otherwise the settings' own reading rules.
+std::optional<double> readNumber(const QString &text);
+// A number as results write it: the settings' text form, with a point.
+QString numberText(double number);
+
+// What the main window shows after start-up: Palomino/Thoroughbred at 133 MHz and the
+// multiplier of the start-up dial position.
+const CpuSettings &startupSettings();
+
+// The start-up settings changed as a query says; an absent core keeps the start-up core as it
+// is, a given one is applied as the CPU type chooser applies it.
+struct RateQuery
+{
+    std::optional<CoreType> core;
+    std::optional<double> fsb;
+    std::optional<double> multiplier;
+};
+CpuSettings settingsFor(const RateQuery &query);
+
+// The three texts the main window shows for the settings; `valid` is false for "BAD+".
+struct RateResult
+{
+    CoreType core;
+    double fsb;
+    double multiplier;
+    QString rating;
+    QString clock;
+    QString summary;
+    bool valid;
+};
+RateResult rate(const RateQuery &query);
+
+// A freshly opened decoder window after one decoding step on these lines.
+MarkingFields decode(const QString &line1, const QString &line2, const QString &line3);
+
+// The decoder window's thirteen texts in its order, left column then right column, with the
+// key each one has in JSON.
+struct DecodeField
+{
+    QString MarkingFields::*text;
+    QLatin1String key;
+};
+extern const std::array<DecodeField, 13> DecodeFields;
+// The text after the label of DecodeFields[index], without the blank that follows the label.
+QStringView fieldValue(const MarkingFields &fields, size_t index);
+
+// One stock model against a rating text; no comparison when the rating is "BAD+".
+struct StockRow
+{
+    const StockModel *model;
+    std::optional<ComparisonTexts> comparison;
+};
+std::vector<StockRow> stockRows(const QString &ratingText);
+
+} // namespace Queries

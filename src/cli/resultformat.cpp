@@ -1,0 +1,121 @@
+#include "cli/resultformat.h"
+
+#include "cli/output.h"
+#include "model/core_presets.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace ResultFormat {
+
+namespace {
+
+// Between two texts of one result.
+char separator(Layout layout)
+{
+    return layout == Layout::Lines ? '\n' : '\t';
+}
+
+void number(Output &out, double value)
+{
+    out.text(Queries::numberText(value));
+}
+
+} // namespace
+
+void rate(Output &out, const Queries::RateResult &result, Layout layout)
+{
+    if (layout == Layout::Json) {
+        out.text(R"({"core":)"_L1).json(CorePresets::coreTypeName(result.core));
+        out.text(R"(,"fsb":)"_L1);
+        number(out, result.fsb);
+        out.text(R"(,"multiplier":)"_L1);
+        number(out, result.multiplier);
+        out.text(R"(,"rating":)"_L1).json(result.rating);
+        out.text(R"(,"clock":)"_L1).json(result.clock);
+        out.text(R"(,"summary":)"_L1).json(result.summary);
+        out.text(result.valid ? R"(,"valid":true})"_L1 : R"(,"valid":false})"_L1).ch('\n');
+        return;
+    }
+    const char between = separator(layout);
+    out.text(result.rating).ch(between).text(result.clock).ch(between);
+    out.text(result.summary).ch('\n');
+}
+
+void decode(Output &out, const MarkingFields &fields, Layout layout)
+{
+    const auto &keys = Queries::DecodeFields;
+    if (layout == Layout::Json) {
+        for (size_t i = 0; i < keys.size(); ++i) {
+            out.ch(i == 0 ? '{' : ',').json(keys[i].key).ch(':');
+            out.json(Queries::fieldValue(fields, i));
+        }
+        out.text("}\n"_L1);
+        return;
+    }
+    const char between = separator(layout);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0)
+            out.ch(between);
+        out.text(fields.*keys[i].text);
+    }
+    out.ch('\n');
+}
+
+void stock(Output &out, std::span<const Queries::StockRow> rows, Layout layout)
+{
+    if (layout == Layout::Json) {
+        out.ch('[');
+        bool first = true;
+        for (const Queries::StockRow &row : rows) {
+            const StockModel &m = *row.model;
+            out.text(first ? R"({"caption":)"_L1 : R"(,{"caption":)"_L1).json(m.caption);
+            first = false;
+            out.text(R"(,"column":)"_L1).json(m.column);
+            out.text(R"(,"fsb":)"_L1);
+            number(out, m.fsb);
+            out.text(R"(,"multiplier":)"_L1);
+            number(out, m.multi);
+            out.text(R"(,"l2":)"_L1);
+            number(out, m.l2);
+            out.text(R"(,"percentage":)"_L1);
+            out.json(row.comparison ? QStringView(row.comparison->percentage) : QStringView());
+            out.text(R"(,"verdict":)"_L1);
+            out.json(row.comparison ? QStringView(row.comparison->verdict) : QStringView());
+            out.ch('}');
+        }
+        out.text("]\n"_L1);
+        return;
+    }
+    for (const Queries::StockRow &row : rows) {
+        const StockModel &m = *row.model;
+        out.text(m.caption).ch('\t').text(m.column).ch('\t');
+        number(out, m.fsb);
+        out.ch('\t');
+        number(out, m.multi);
+        out.ch('\t');
+        number(out, m.l2);
+        out.ch('\t');
+        if (row.comparison)
+            out.text(row.comparison->percentage).ch('\t').text(row.comparison->verdict);
+        else
+            out.ch('\t');
+        out.ch('\n');
+    }
+}
+
+void batchError(Output &out, qint64 line, const QString &message, bool json)
+{
+    if (json) {
+        out.text(R"({"line":)"_L1).text(QString::number(line));
+        out.text(R"(,"error":)"_L1).json(message).text("}\n"_L1);
+        return;
+    }
+    out.text("error\t"_L1);
+    out.message(QCoreApplication::translate("korvalo-cli", "line %1: %2")
+                    .arg(QString::number(line), message));
+    out.ch('\n');
+}
+
+} // namespace ResultFormat

@@ -1,0 +1,370 @@
+#include "cli/terminal.h"
+
+#include "cli/batch.h"
+#include "cli/queries.h"
+#include "cli/resultformat.h"
+#include "model/core_presets.h"
+
+#include "korvalo_version.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using ResultFormat::Layout;
+
+namespace {
+
+enum class Mode { Rate, Decode, Stock, Batch };
+
+// The parser and its options, described for --help.
+struct Options
+{
+    QCommandLineParser parser;
+    QCommandLineOption help{{u"h"_s, u"help"_s},
+                            QCoreApplication::translate("korvalo-cli", "Show this help and exit.")};
+    QCommandLineOption version{
+        {u"v"_s, u"version"_s},
+        QCoreApplication::translate("korvalo-cli", "Show the version and exit.")};
+    QCommandLineOption rate{
+        u"rate"_s, QCoreApplication::translate("korvalo-cli",
+                                               "Print the rating, the clock and the summary of the "
+                                               "settings, one per line.")};
+    QCommandLineOption decode{
+        u"decode"_s, QCoreApplication::translate(
+                         "korvalo-cli", "Decode the one to three code lines given as arguments "
+                                        "and print the decoder's thirteen texts.")};
+    QCommandLineOption stock{
+        u"stock"_s, QCoreApplication::translate("korvalo-cli",
+                                                "Print the 21 stock models, each compared with the "
+                                                "rating of the settings.")};
+    QCommandLineOption batch{
+        u"batch"_s, QCoreApplication::translate("korvalo-cli",
+                                                "Answer the queries on standard input, one result "
+                                                "line per query (see below).")};
+    QCommandLineOption core{
+        u"core"_s,
+        QCoreApplication::translate("korvalo-cli",
+                                    "Core type, as the CPU type chooser sets it: morgan, "
+                                    "palomino, thoroughbred, barton, amd64 or 1 to 4 "
+                                    "(default palomino)."),
+        QCoreApplication::translate("korvalo-cli", "core")};
+    QCommandLineOption fsb{
+        u"fsb"_s,
+        QCoreApplication::translate("korvalo-cli", "Front-side-bus clock in MHz (default 133)."),
+        QCoreApplication::translate("korvalo-cli", "MHz")};
+    QCommandLineOption multiplier{
+        u"multiplier"_s,
+        QCoreApplication::translate("korvalo-cli", "Clock multiplier (default 12.5)."),
+        QCoreApplication::translate("korvalo-cli", "x")};
+    QCommandLineOption json{
+        u"json"_s, QCoreApplication::translate(
+                       "korvalo-cli", "Write JSON: one object, or one array with --stock.")};
+
+    Options()
+    {
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "korvalo-cli",
+            "Korvalo rates the settings of Athlon XP, Duron and Athlon64 processors and\n"
+            "decodes the code lines printed on their packages. Without options it opens its\n"
+            "main window; \"korvalo mini\" and \"korvalo minieur\" open a compact window."));
+        for (const QCommandLineOption *option :
+             {&help, &version, &rate, &decode, &stock, &batch, &core, &fsb, &multiplier, &json})
+            parser.addOption(*option);
+        parser.addPositionalArgument(
+            u"LINE"_s,
+            QCoreApplication::translate("korvalo-cli",
+                                        "With --decode: a code line of the package."),
+            u"[LINE1 [LINE2 [LINE3]]]"_s);
+    }
+
+    QString helpText() const
+    {
+        // The parser names the program as it was started, a path perhaps; the help names it
+        // as the user types it.
+        QString text = parser.helpText();
+        const QString started = QCoreApplication::instance()
+                                    ? QCoreApplication::arguments().constFirst()
+                                    : u"<executable_name>"_s;
+        const qsizetype at = text.indexOf(started);
+        if (!started.isEmpty() && at >= 0 && at < text.indexOf(u'\n'))
+            text.replace(at, started.size(), u"korvalo"_s);
+        return text + u'\n' +
+               QCoreApplication::translate(
+                   "korvalo-cli",
+                   "Numbers take a point or a comma before the fraction.\n"
+                   "\n"
+                   "Queries for --batch, one per line, fields separated by tabs or spaces;\n"
+                   "blank lines and lines starting with # are skipped:\n"
+                   "  rate CORE FSB MULTIPLIER\n"
+                   "  decode LINE1 [LINE2 [LINE3]]\n"
+                   "\n"
+                   "Exit status: 0 done, 1 invalid settings (--rate, --stock) or a bad batch "
+                   "line,\n"
+                   "2 an unknown option, a missing or unreadable value or a wrong "
+                   "combination.\n"
+                   "\n"
+                   "Examples:\n"
+                   "  korvalo --rate --core barton --fsb 200 --multiplier 11\n"
+                   "  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW\n"
+                   "  printf 'rate barton 166 13\\n' | korvalo --batch --json\n");
+    }
+};
+
+// What the parser could not take, named as the user typed it.
+QString parseError(const Options &options, const QStringList &arguments)
+{
+    const QStringList unknown = options.parser.unknownOptionNames();
+    const QStringList words = arguments.mid(1);
+    for (const QString &word : words) {
+        if (word == u"--"_s)
+            break;
+        if (!word.startsWith(u'-') || word.size() < 2)
+            continue;
+        if (word.startsWith(u"--"_s)) {
+            const QString name = word.mid(2).section(u'=', 0, 0);
+            if (unknown.contains(name))
+                return QCoreApplication::translate("korvalo-cli", "unknown option '%1'")
+                    .arg(u"--"_s + name);
+            const bool takesValue = name == options.core.names().first() ||
+                                    name == options.fsb.names().first() ||
+                                    name == options.multiplier.names().first();
+            if (word.contains(u'=') && !takesValue)
+                return QCoreApplication::translate("korvalo-cli", "option '%1' takes no value")
+                    .arg(u"--"_s + name);
+        } else {
+            for (const QChar c : QStringView(word).sliced(1)) {
+                if (unknown.contains(QString(c)))
+                    return QCoreApplication::translate("korvalo-cli", "unknown option '%1'")
+                        .arg(word);
+            }
+        }
+    }
+    // The parser takes any next argument as a value, so only the last one can lack it.
+    const qsizetype end = words.indexOf(u"--"_s);
+    const QString last = end < 0 ? words.value(words.size() - 1) : words.value(end - 1);
+    if (last.startsWith(u"--"_s))
+        return QCoreApplication::translate("korvalo-cli", "missing value after '%1'").arg(last);
+    return options.parser.errorText();
+}
+
+QString optionName(const QCommandLineOption &option)
+{
+    return u"--"_s + option.names().constLast();
+}
+
+// Every value given must read; when an option is given twice the last one counts.
+QString readValues(const Options &o, Queries::RateQuery &query)
+{
+    // The parser takes the argument after a value option whatever it is: "--fsb --rate" lacks
+    // the value rather than having an unreadable one.
+    for (const QCommandLineOption *option : {&o.core, &o.fsb, &o.multiplier}) {
+        for (const QString &value : o.parser.values(*option)) {
+            if (value.startsWith(u"--"_s)) {
+                return QCoreApplication::translate("korvalo-cli", "missing value after '%1'")
+                    .arg(optionName(*option));
+            }
+        }
+    }
+    for (const QString &value : o.parser.values(o.core)) {
+        query.core = CorePresets::coreTypeFromName(value);
+        if (!query.core) {
+            return QCoreApplication::translate("korvalo-cli",
+                                               "unknown core '%1' for --core: use morgan, "
+                                               "palomino, thoroughbred, barton, amd64 or 1 to 4")
+                .arg(value);
+        }
+    }
+    for (const QString &value : o.parser.values(o.fsb)) {
+        query.fsb = Queries::readNumber(value);
+        if (!query.fsb) {
+            return QCoreApplication::translate("korvalo-cli", "unreadable value '%1' for --fsb")
+                .arg(value);
+        }
+    }
+    for (const QString &value : o.parser.values(o.multiplier)) {
+        query.multiplier = Queries::readNumber(value);
+        if (!query.multiplier) {
+            return QCoreApplication::translate("korvalo-cli",
+                                               "unreadable value '%1' for --multiplier")
+                .arg(value);
+        }
+    }
+    return {};
+}
+
+// Exactly one of --rate, --decode, --stock and --batch, with only what goes with it.
+QString chooseMode(const Options &o, Mode &mode)
+{
+    const std::pair<const QCommandLineOption *, Mode> modes[] = {{&o.rate, Mode::Rate},
+                                                                 {&o.decode, Mode::Decode},
+                                                                 {&o.stock, Mode::Stock},
+                                                                 {&o.batch, Mode::Batch}};
+    const QCommandLineOption *chosen = nullptr;
+    for (const auto &[option, itsMode] : modes) {
+        if (!o.parser.isSet(*option))
+            continue;
+        if (chosen) {
+            return QCoreApplication::translate("korvalo-cli", "%1 and %2 cannot be used together")
+                .arg(optionName(*chosen), optionName(*option));
+        }
+        chosen = option;
+        mode = itsMode;
+    }
+    if (!chosen) {
+        return QCoreApplication::translate(
+            "korvalo-cli", "nothing to do: give --rate, --decode, --stock or --batch");
+    }
+
+    const bool takesSettings = mode == Mode::Rate || mode == Mode::Stock;
+    for (const QCommandLineOption *option : {&o.core, &o.fsb, &o.multiplier}) {
+        if (!takesSettings && o.parser.isSet(*option)) {
+            return QCoreApplication::translate("korvalo-cli",
+                                               "%1 goes with --rate or --stock only, not with %2")
+                .arg(optionName(*option), optionName(*chosen));
+        }
+    }
+    const QStringList lines = o.parser.positionalArguments();
+    if (mode != Mode::Decode && !lines.isEmpty()) {
+        return QCoreApplication::translate("korvalo-cli", "unexpected argument '%1'")
+            .arg(lines.first());
+    }
+    if (mode == Mode::Decode && lines.isEmpty())
+        return QCoreApplication::translate("korvalo-cli", "--decode needs a code line");
+    if (mode == Mode::Decode && lines.size() > 3) {
+        return QCoreApplication::translate("korvalo-cli",
+                                           "--decode takes at most three code lines, not %1")
+            .arg(lines.size());
+    }
+    return {};
+}
+
+class Run
+{
+public:
+    Run(const Terminal::Streams &streams) : m_streams(streams), out(streams.out), err(streams.err)
+    {
+    }
+
+    int run(const QStringList &arguments);
+
+private:
+    int usageError(const QString &message);
+    int rate(const Queries::RateQuery &query, Layout layout);
+    int stock(const Queries::RateQuery &query, Layout layout);
+    int decode(const QStringList &lines, Layout layout);
+    int batch(bool json);
+
+    const Terminal::Streams &m_streams;
+    Output out;
+    Output err;
+};
+
+int Run::usageError(const QString &message)
+{
+    err.text(u"korvalo: "_s).message(message);
+    err.text(QCoreApplication::translate("korvalo-cli", "; see 'korvalo --help'")).ch('\n');
+    return Terminal::Usage;
+}
+
+int Run::run(const QStringList &arguments)
+{
+    Options o;
+    if (!o.parser.parse(arguments))
+        return usageError(parseError(o, arguments));
+    if (o.parser.isSet(o.help)) {
+        out.text(o.helpText());
+        return Terminal::Success;
+    }
+    if (o.parser.isSet(o.version)) {
+        out.text(u"korvalo " KORVALO_VERSION "\n"_s);
+        return Terminal::Success;
+    }
+
+    Queries::RateQuery query;
+    if (const QString error = readValues(o, query); !error.isEmpty())
+        return usageError(error);
+    Mode mode = Mode::Rate;
+    if (const QString error = chooseMode(o, mode); !error.isEmpty())
+        return usageError(error);
+    const QStringList lines = o.parser.positionalArguments();
+
+    const bool json = o.parser.isSet(o.json);
+    switch (mode) {
+    case Mode::Rate:
+        return rate(query, json ? Layout::Json : Layout::Lines);
+    case Mode::Stock:
+        return stock(query, json ? Layout::Json : Layout::Row);
+    case Mode::Decode:
+        return decode(lines, json ? Layout::Json : Layout::Lines);
+    case Mode::Batch:
+        return batch(json);
+    }
+    return Terminal::Success;
+}
+
+int Run::rate(const Queries::RateQuery &query, Layout layout)
+{
+    const Queries::RateResult result = Queries::rate(query);
+    ResultFormat::rate(out, result, layout);
+    return result.valid ? Terminal::Success : Terminal::Invalid;
+}
+
+int Run::stock(const Queries::RateQuery &query, Layout layout)
+{
+    // Against "BAD+" the chart compares nothing; the rows then have no percentage or verdict.
+    const Queries::RateResult current = Queries::rate(query);
+    ResultFormat::stock(out, Queries::stockRows(current.rating), layout);
+    return current.valid ? Terminal::Success : Terminal::Invalid;
+}
+
+int Run::decode(const QStringList &lines, Layout layout)
+{
+    ResultFormat::decode(out, Queries::decode(lines.value(0), lines.value(1), lines.value(2)),
+                         layout);
+    return Terminal::Success;
+}
+
+int Run::batch(bool json)
+{
+    // Results go out before the program waits for more input, so a terminal or a program
+    // feeding one query at a time sees each answer at once.
+    LineReader input([this](char *buffer, qint64 size) {
+        out.flush();
+        return m_streams.in(buffer, size);
+    });
+    const int status = Batch::run(input, out, json);
+    if (input.failed()) {
+        err.text(u"korvalo: "_s)
+            .text(QCoreApplication::translate("korvalo-cli", "cannot read standard input"))
+            .ch('\n');
+        return Terminal::Invalid;
+    }
+    return status;
+}
+
+} // namespace
+
+bool Terminal::wanted(int argc, const char *const *argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-')
+            return true;
+    }
+    return false;
+}
+
+int Terminal::run(const QStringList &arguments, const Streams &streams)
+{
+    Run run(streams);
+    return run.run(arguments);
+}
+
+Terminal::Streams Terminal::standardStreams()
+{
+    return {LineReader::fileDescriptor(STDIN_FILENO), Output::fileDescriptor(STDOUT_FILENO),
+            Output::fileDescriptor(STDERR_FILENO)};
+}
