@@ -99,10 +99,15 @@ std::optional<LineReader::Line> LineReader::next()
 LineReader::Source LineReader::fileDescriptor(int fd)
 {
     return [fd](char *buffer, qint64 size) -> qint64 {
+        // Read into a buffer whose size the compiler can see, so that the fortified read(2)
+        // checks its bound; one copy per 64 KiB is nothing next to rating the lines.
+        char chunk[ReadSize];
         for (;;) {
-            const ssize_t got = ::read(fd, buffer, size_t(size));
-            if (got >= 0)
+            const ssize_t got = ::read(fd, chunk, size_t(qMin<qint64>(size, ReadSize)));
+            if (got >= 0) {
+                std::memcpy(buffer, chunk, size_t(got));
                 return got;
+            }
             if (errno != EINTR)
                 return -1;
         }
