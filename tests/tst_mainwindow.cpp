@@ -311,9 +311,8 @@ void TestMainWindow::closeRequestEnds()
 void TestMainWindow::artworkLoads()
 {
     // Every picture the windows use draws something; none is left blank.
-    for (const char *name :
-         {"main-skin", "secondary-skin", "btn-cpu-type", "btn-stock-chart", "btn-stepping-decoder",
-          "btn-about", "btn-ok", "btn-blank", "partner-logo", "logo", "korvalo", "cartoon"}) {
+    for (const char *name : {"main-skin", "secondary-skin", "btn-blank", "partner-logo", "logo",
+                             "korvalo", "cartoon"}) {
         const QImage image = Skin::art(QLatin1String(name), QSize(40, 30), 1.0)
                                  .toImage()
                                  .convertToFormat(QImage::Format_ARGB32);

@@ -84,17 +84,17 @@ void MainWindow::buildButtons()
     {
         PictureButton **button;
         const char *name;
-        const char *art;
+        QString caption;
         QString accessibleName;
         int top;
     } buttons[] = {
-        {&Command1, "Command1", "btn-cpu-type", tr("CPU type"), 1320},
-        {&Command2, "Command2", "btn-stock-chart", tr("Stock chart"), 2040},
-        {&Command3, "Command3", "btn-stepping-decoder", tr("Stepping decoder"), 2760},
-        {&Command4, "Command4", "btn-about", tr("About"), 3480},
+        {&Command1, "Command1", tr("CPU TYPE"), tr("CPU type"), 1320},
+        {&Command2, "Command2", tr("STOCK\nCHART"), tr("Stock chart"), 2040},
+        {&Command3, "Command3", tr("STEPPING\nDECODER"), tr("Stepping decoder"), 2760},
+        {&Command4, "Command4", tr("ABOUT"), tr("About"), 3480},
     };
     for (const auto &b : buttons) {
-        *b.button = new PictureButton(QLatin1String(b.art), b.accessibleName, this);
+        *b.button = new PictureButton(b.caption, b.accessibleName, this);
         (*b.button)->setObjectName(QLatin1String(b.name));
         (*b.button)->setGeometry(Skin::rect(4200, b.top, 1575, 615));
     }

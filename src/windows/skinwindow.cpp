@@ -17,7 +17,7 @@ SkinWindow::SkinWindow(QWidget *owner, const QString &caption, QSize size) : QDi
     Label1 = Skin::makeLabel(this, "Label1", caption, Skin::rect(240, 4200, 5175, 375),
                              Qt::AlignLeft | Qt::AlignVCenter, &captionFont);
 
-    Command1 = new PictureButton(QStringLiteral("btn-ok"), tr("OK"), this);
+    Command1 = new PictureButton(tr("OK"), tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(Skin::rect(3720, 3960, 1575, 615));
 }
