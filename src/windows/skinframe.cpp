@@ -16,6 +16,8 @@ SkinFrame::SkinFrame(QWidget *window, QSize size, const QString &backgroundArt)
 {
     window->setWindowFlag(Qt::FramelessWindowHint);
     window->setFixedSize(size);
+    // Its children inherit it; message boxes and framed windows it owns do not.
+    window->setPalette(Skin::skinPalette());
     window->installEventFilter(this);
     m_sources.push_back(window);
 }
