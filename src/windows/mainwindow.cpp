@@ -108,6 +108,8 @@ void MainWindow::buildControls()
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setAccessibleName(tr("Partner web site"));
     Picture1->setToolTip(QStringLiteral(KORVALO_PARTNER_URL));
+    // The frame's steel blue: plain on the white panel and its shaded edge.
+    Picture1->setFocusRingColour(QColor(70, 107, 145));
 
     Label7 =
         Skin::makeLabel(this, "Label7", QStringLiteral("KORVALO"), Skin::rect(120, 6840, 4095, 375),
@@ -122,6 +124,8 @@ void MainWindow::buildControls()
         label->setFont(narrow18);
         label->setAlignment(Qt::AlignCenter);
         setTextColour(label, colour);
+        // The picture buttons' focus colour: plain on the navy plate.
+        label->setFocusRingColour(QColor(255, 190, 40));
         label->setAccessibleDescription(description);
         return label;
     };
