@@ -4,6 +4,7 @@
 #include "dials/rotarydial.h"
 #include "model/core_presets.h"
 #include "windows/clicklabel.h"
+#include "windows/messagebox.h"
 #include "windows/picturebutton.h"
 #include "windows/skinstyle.h"
 
@@ -219,7 +220,10 @@ void MainWindow::applyChosenModelToDials()
 void MainWindow::picture1_MouseDown(Qt::MouseButton)
 {
     // The browser, never a shell: the address is a build setting, not user input.
-    QDesktopServices::openUrl(QUrl(QStringLiteral(KORVALO_PARTNER_URL)));
+    const QString address = QStringLiteral(KORVALO_PARTNER_URL);
+    if (!QDesktopServices::openUrl(QUrl(address)))
+        showKorvaloMessage(
+            this, tr("No web browser could be opened. The partner site is at %1").arg(address));
 }
 
 void MainWindow::updateDialDescriptions()
