@@ -20,6 +20,8 @@ pointer_away() {
     pointer $((1024 + 20)) $((768 + 20))
 }
 
+# A pointer position in a protocol line, as whole pixels.
+xy='\([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*'
 runs=${KORVALO_WAYLAND_EXITS:-10}
 for run in $(seq "$runs"); do
     pointer_away
@@ -31,8 +33,8 @@ for run in $(seq "$runs"); do
     for _ in $(seq 50); do
         pointer 500 400
         sleep 0.1
-        at=$(sed -n "s/.*] wl_pointer@[0-9]*\.\(enter([0-9]*, wl_surface@$surface, \|motion([0-9]*, \)\([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*)$/\2 \3/p" \
-            "$log" | tail -1)
+        at=$(sed -n -e "s/.*] wl_pointer@[0-9]*\.enter([0-9]*, wl_surface@$surface, $xy)$/\1 \2/p" \
+            -e "s/.*] wl_pointer@[0-9]*\.motion([0-9]*, $xy)$/\1 \2/p" "$log" | tail -1)
         [ -n "$at" ] && break
         pointer_away
         sleep 0.1
