@@ -1,21 +1,41 @@
 #!/usr/bin/env bash
 # Takes a screenshot of every window of the real program under Xvfb, driving it with the mouse
-# and keyboard as a user would. Usage: scripts/screenshots.sh [scale] [output-dir]
-# Needs a build in build/ and the test packages (./test.sh installs them) plus imagemagick.
+# and keyboard as a user would. Usage: scripts/screenshots.sh [--dark] [scale] [output-dir]
+# --dark: under qt6ct's "darker" colour scheme and the Fusion style, as a dark desktop hands
+# them to the program (needs the qt6ct package); the files are then named *-dark.png.
+# Needs a build in build/ (or in KORVALO_BUILD) and the test packages (./test.sh installs them)
+# plus imagemagick.
 # shellcheck disable=SC2086 # the layout's points are "x y", two words
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+dark=""
+if [ "${1:-}" = --dark ]; then
+    dark=1
+    shift
+fi
 scale=${1:-1}
 out=${2:-$source_dir/docs}
-suffix=$([ "$scale" = 1 ] && echo "" || echo "@${scale}x")
+suffix=${dark:+-dark}$([ "$scale" = 1 ] && echo "" || echo "@${scale}x")
 mkdir -p "$out"
 
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24" "$0" \
+        ${dark:+--dark} "$@"
 fi
 
-export KORVALO="$source_dir/build/src/korvalo" XCLOSE="$source_dir/build/tests/xclose"
-export KORVALO_LAYOUT="$source_dir/build/tests/layout.sh"
+build=${KORVALO_BUILD:-$source_dir/build}
+export KORVALO="$build/src/korvalo" XCLOSE="$build/tests/xclose"
+if [ -n "$dark" ]; then
+    scheme=/usr/share/qt6ct/colors/darker.conf
+    [ -f "$scheme" ] || { echo "--dark needs the qt6ct package" >&2; exit 1; }
+    config=$(mktemp -d "${TMPDIR:-/tmp}/korvalo-qt6ct.XXXXXX")
+    trap 'rm -rf "$config"' EXIT
+    mkdir -p "$config/qt6ct"
+    printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' \
+        "$scheme" >"$config/qt6ct/qt6ct.conf"
+    export XDG_CONFIG_HOME=$config QT_QPA_PLATFORMTHEME=qt6ct
+fi
+export KORVALO_LAYOUT="$build/tests/layout.sh"
 . "$source_dir/tests/e2e/common.sh"
 
 shot() { # title file

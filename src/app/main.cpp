@@ -7,6 +7,20 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <cstdio>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KORVALO_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVALO_LEAK_CHECK 1
+#endif
+#endif
+#ifdef KORVALO_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // The program's icon, drawn once and scaled down to the sizes Qt's X11 back end would draw a
@@ -19,6 +33,19 @@ QIcon programIcon()
     for (const int side : {64, 32, 16})
         icon.addPixmap(large.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     return icon;
+}
+
+// Ends the process with `code` now, without the toolkit's clean-up. Qt 6.4's Wayland client
+// can hang for good while it takes its display connection down, after everything of the
+// program's own is done; the compositor tidies up after a client that is gone.
+[[noreturn]] void endNow(int code)
+{
+    std::fflush(nullptr);
+#ifdef KORVALO_LEAK_CHECK
+    // _exit skips the sanitizer's own check at exit: run it here.
+    __lsan_do_leak_check();
+#endif
+    _exit(code);
 }
 
 } // namespace
@@ -43,5 +70,8 @@ int main(int argc, char *argv[])
     KorvaloApp korvalo(KorvaloApp::commandLineFrom(QApplication::arguments()),
                        NumberFormat::system());
     korvalo.start();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        endNow(code);
+    return code;
 }

@@ -1,5 +1,6 @@
 #include "dials/rotarydial.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -15,7 +16,8 @@ QColor fromPacked(quint32 rgb)
     return QColor(int(rgb & 0xff), int(rgb >> 8 & 0xff), int(rgb >> 16 & 0xff));
 }
 
-constexpr double SweepDegrees = 300; // QDial's own non-wrapping sweep, so mouse and paint agree
+// QDial's own non-wrapping sweep, so mouse and paint agree.
+constexpr double SweepDegrees = DialDrag::SweepDegrees;
 
 } // namespace
 
@@ -55,6 +57,49 @@ void RotaryDial::onValueChanged()
 {
     if (!m_silent)
         emit PositionChanged();
+}
+
+double RotaryDial::pointerAngle(const QMouseEvent *event) const
+{
+    // The whole pixel the pointer is on, as QDial reads a click.
+    const QPoint at = event->position().toPoint();
+    return DialDrag::pointerAngle(QPointF(at.x() - width() / 2.0, at.y() - height() / 2.0));
+}
+
+void RotaryDial::mousePressEvent(QMouseEvent *event)
+{
+    // QDial sets the value where the pointer is, or refuses the press.
+    QDial::mousePressEvent(event);
+    m_dragging = event->isAccepted();
+    if (m_dragging) {
+        m_pointer = pointerAngle(event);
+        m_knob = DialDrag::press(m_pointer);
+    }
+}
+
+void RotaryDial::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragging || !(event->buttons() & Qt::LeftButton)) {
+        QDial::mouseMoveEvent(event);
+        return;
+    }
+    event->accept();
+    const double pointer = pointerAngle(event);
+    m_knob = DialDrag::drag(m_knob, m_pointer, pointer);
+    m_pointer = pointer;
+    setSliderPosition(DialDrag::valueAt(m_knob.angle, minimum(), maximum()));
+}
+
+void RotaryDial::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_dragging || event->button() != Qt::LeftButton || event->buttons() != Qt::NoButton) {
+        QDial::mouseReleaseEvent(event);
+        return;
+    }
+    // QDial would set the value where the pointer is let go; the knob stays where it is.
+    event->accept();
+    m_dragging = false;
+    setSliderDown(false);
 }
 
 void RotaryDial::paintEvent(QPaintEvent *)

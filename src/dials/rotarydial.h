@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dials/dialdrag.h"
+
 #include <QDial>
 
 // A rotary knob that reports every program write of its position, also one that leaves the
@@ -28,10 +30,19 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // A drag turns the dial like a knob with stops: dragged past an end, it stays there until
+    // the pointer comes back round (QDial would jump to the other end halfway through the gap).
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void onValueChanged();
+    double pointerAngle(const QMouseEvent *event) const;
 
     quint32 m_colour = 0x966443; // RGB(67, 100, 150)
     bool m_silent = false;
+    bool m_dragging = false;
+    DialDrag::Knob m_knob;
+    double m_pointer = 0;
 };

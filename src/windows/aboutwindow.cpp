@@ -53,7 +53,7 @@ AboutWindow::AboutWindow(QWidget *owner)
         Skin::makeLabel(this, "versionLabel", QStringLiteral(KORVALO_VERSION),
                         Skin::rect(240, 240, 1200, 195), Qt::AlignLeft | Qt::AlignTop, &small);
     QPalette grey = versionLabel->palette();
-    grey.setColor(QPalette::WindowText, QColor(0x6e, 0x6e, 0x6e));
+    grey.setColor(QPalette::WindowText, QColor(0x4a, 0x4a, 0x4a));
     versionLabel->setPalette(grey);
     versionLabel->setAccessibleName(tr("Version %1").arg(QStringLiteral(KORVALO_VERSION)));
 

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
@@ -55,12 +56,63 @@ void ClickLabel::keyPressEvent(QKeyEvent *event)
     }
 }
 
+QRect ClickLabel::focusRing() const
+{
+    if (autoFillBackground())
+        return rect().adjusted(1, 1, -1, -1);
+    QRect content;
+    const QPixmap picture = pixmap();
+    if (!picture.isNull()) {
+        const QSize size = picture.deviceIndependentSize().toSize();
+        content = QStyle::alignedRect(layoutDirection(), alignment(), size, contentsRect());
+    } else {
+        content = fontMetrics().boundingRect(contentsRect(), int(alignment()), text());
+    }
+    return content.adjusted(-4, -2, 4, 2);
+}
+
+void ClickLabel::setFocusRingColour(const QColor &colour)
+{
+    m_focusRingColour = colour;
+}
+
+void ClickLabel::paintFocusRing(QPainter &painter, QPoint offset) const
+{
+    // Solid and two pixels wide, so it shows at a glance.
+    const QColor colour =
+        m_focusRingColour.isValid() ? m_focusRingColour : palette().color(QPalette::Highlight);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(focusRing().translated(offset)).adjusted(1, 1, -1, -1), 3, 3);
+    painter.restore();
+}
+
 void ClickLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
     if (hasFocus()) {
         QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        paintFocusRing(painter, QPoint());
     }
+}
+
+void ClickLabel::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    updateFocusRing();
+}
+
+void ClickLabel::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    updateFocusRing();
+}
+
+void ClickLabel::updateFocusRing()
+{
+    update();
+    if (QWidget *window = parentWidget())
+        window->update(focusRing().translated(pos()).adjusted(-2, -2, 2, 2));
 }

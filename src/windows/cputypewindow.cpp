@@ -2,6 +2,7 @@
 
 #include "model/core_presets.h"
 #include "windows/focusradiobutton.h"
+#include "windows/optionspacingstyle.h"
 #include "windows/picturebutton.h"
 #include "windows/skinstyle.h"
 
@@ -15,6 +16,8 @@ CpuTypeWindow::CpuTypeWindow(QWidget *owner, RatingSession session)
     setObjectName(QStringLiteral("Form2"));
 
     auto *group = new QButtonGroup(this);
+    // A narrower gap after the indicator, so "Palomino/Thoroughbred" fits its box.
+    auto *spacing = new OptionSpacingStyle(3, this);
     const struct
     {
         FocusRadioButton **option;
@@ -33,9 +36,11 @@ CpuTypeWindow::CpuTypeWindow(QWidget *owner, RatingSession session)
         option->setObjectName(QLatin1String(o.name));
         option->setGeometry(Skin::rect(840, o.top, 2055, 375));
         Skin::setOpaque(option);
-        // A narrower gap after the indicator, so "Palomino/Thoroughbred" fits its box.
-        option->setStyleSheet(
-            QStringLiteral("QRadioButton { spacing: 3px; background: palette(window); }"));
+        option->setStyle(spacing);
+        // The indicator is filled with the panel grey of its box, not white.
+        QPalette panel = option->palette();
+        panel.setColor(QPalette::Base, panel.color(QPalette::Window));
+        option->setPalette(panel);
         group->addButton(option);
         *o.option = option;
     }

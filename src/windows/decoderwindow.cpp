@@ -1,20 +1,26 @@
 #include "windows/decoderwindow.h"
 
+#include "decoder/markingpaste.h"
+#include "windows/pastelineedit.h"
 #include "windows/picturebutton.h"
 #include "windows/skinstyle.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QTimer>
+
+#include <limits>
 
 namespace {
 
-QLineEdit *makeBox(QWidget *parent, const char *name, QRect geometry, const QString &description)
+PasteLineEdit *makeBox(QWidget *parent, const char *name, QRect geometry,
+                       const QString &description)
 {
-    auto *box = new QLineEdit(parent);
+    auto *box = new PasteLineEdit(parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
     box->setAccessibleName(description);
+    // No length limit: a box holds whatever it is given.
+    box->setMaxLength(std::numeric_limits<int>::max());
     return box;
 }
 
@@ -28,6 +34,7 @@ DecoderWindow::DecoderWindow(QWidget *owner)
     Text1 = makeBox(this, "Text1", Skin::rect(360, 960, 2295, 285), tr("Model code line"));
     Text2 = makeBox(this, "Text2", Skin::rect(2880, 960, 2295, 285), tr("Batch code line"));
     Text3 = makeBox(this, "Text3", Skin::rect(360, 1320, 2295, 285), tr("Stepping code line"));
+    Text1->setPasteHandler([this](const QString &pasted) { return pasteLines(pasted); });
 
     // The left column reaches under the right one; the right column is made later, so its
     // opaque labels stack above and cut the long texts off cleanly.
@@ -85,6 +92,18 @@ void DecoderWindow::Timer1_Timer()
 {
     DecodeMarking(Text1->text(), Text2->text(), Text3->text(), m_fields);
     showFields();
+}
+
+bool DecoderWindow::pasteLines(const QString &pasted)
+{
+    // Several lines pasted into the first box fill the boxes in order, replacing their texts.
+    const QStringList lines = MarkingPaste::linesForBoxes(pasted);
+    if (lines.isEmpty())
+        return false;
+    PasteLineEdit *const boxes[] = {Text1, Text2, Text3};
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        boxes[i]->setText(lines[i]);
+    return true;
 }
 
 void DecoderWindow::showFields()

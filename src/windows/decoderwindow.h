@@ -3,7 +3,7 @@
 #include "decoder/markingdecoder.h"
 #include "windows/skinwindow.h"
 
-class QLineEdit;
+class PasteLineEdit;
 class QTimer;
 
 // Form4, the stepping decoder. Created once and kept, with its texts, for the whole run.
@@ -19,26 +19,27 @@ public:
 
 private:
     void showFields();
+    bool pasteLines(const QString &pasted);
     void Command1_Click() { leaveFromOk(); }
 
     // The decoder only writes fields whose rule matches, so these texts are its memory.
     MarkingFields m_fields = MarkingFields::initialTexts();
 
-    QLineEdit *Text1 = nullptr; // model code line
-    QLineEdit *Text2 = nullptr; // batch and downgrade line
-    QLineEdit *Text3 = nullptr; // stepping and date line
-    QLabel *Label2 = nullptr;   // core type
-    QLabel *Label3 = nullptr;   // rated speed
-    QLabel *Label4 = nullptr;   // packaging
-    QLabel *Label5 = nullptr;   // voltage
-    QLabel *Label6 = nullptr;   // maximum temperature
-    QLabel *Label7 = nullptr;   // L2 cache
-    QLabel *Label8 = nullptr;   // system bus
-    QLabel *Label13 = nullptr;  // batch number
-    QLabel *Label12 = nullptr;  // stepping
-    QLabel *Label11 = nullptr;  // year
-    QLabel *Label10 = nullptr;  // week
-    QLabel *Label9 = nullptr;   // batch code
-    QLabel *Label14 = nullptr;  // downgraded from
-    QTimer *Timer1 = nullptr;   // re-decodes the boxes
+    PasteLineEdit *Text1 = nullptr; // model code line
+    PasteLineEdit *Text2 = nullptr; // batch and downgrade line
+    PasteLineEdit *Text3 = nullptr; // stepping and date line
+    QLabel *Label2 = nullptr;       // core type
+    QLabel *Label3 = nullptr;       // rated speed
+    QLabel *Label4 = nullptr;       // packaging
+    QLabel *Label5 = nullptr;       // voltage
+    QLabel *Label6 = nullptr;       // maximum temperature
+    QLabel *Label7 = nullptr;       // L2 cache
+    QLabel *Label8 = nullptr;       // system bus
+    QLabel *Label13 = nullptr;      // batch number
+    QLabel *Label12 = nullptr;      // stepping
+    QLabel *Label11 = nullptr;      // year
+    QLabel *Label10 = nullptr;      // week
+    QLabel *Label9 = nullptr;       // batch code
+    QLabel *Label14 = nullptr;      // downgraded from
+    QTimer *Timer1 = nullptr;       // re-decodes the boxes
 };

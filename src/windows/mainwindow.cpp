@@ -4,6 +4,7 @@
 #include "dials/rotarydial.h"
 #include "model/core_presets.h"
 #include "windows/clicklabel.h"
+#include "windows/messagebox.h"
 #include "windows/picturebutton.h"
 #include "windows/skinstyle.h"
 
@@ -128,6 +129,8 @@ void MainWindow::buildCornerControls()
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setAccessibleName(tr("Partner web site"));
     Picture1->setToolTip(QStringLiteral(KORVALO_PARTNER_URL));
+    // The frame's steel blue: plain on the white panel and its shaded edge.
+    Picture1->setFocusRingColour(QColor(70, 107, 145));
 
     Label7 =
         Skin::makeLabel(this, "Label7", QStringLiteral("KORVALO"), Skin::rect(120, 6840, 4095, 375),
@@ -142,6 +145,8 @@ void MainWindow::buildCornerControls()
         label->setFont(narrow18);
         label->setAlignment(Qt::AlignCenter);
         setTextColour(label, colour);
+        // The picture buttons' focus colour: plain on the navy plate.
+        label->setFocusRingColour(QColor(255, 190, 40));
         label->setAccessibleDescription(description);
         return label;
     };
@@ -238,7 +243,10 @@ void MainWindow::applyChosenModelToDials()
 void MainWindow::picture1_MouseDown(Qt::MouseButton)
 {
     // The browser, never a shell: the address is a build setting, not user input.
-    QDesktopServices::openUrl(QUrl(QStringLiteral(KORVALO_PARTNER_URL)));
+    const QString address = QStringLiteral(KORVALO_PARTNER_URL);
+    if (!QDesktopServices::openUrl(QUrl(address)))
+        showKorvaloMessage(
+            this, tr("No web browser could be opened. The partner site is at %1").arg(address));
 }
 
 void MainWindow::updateDialDescriptions()

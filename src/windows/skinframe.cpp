@@ -1,5 +1,6 @@
 #include "windows/skinframe.h"
 
+#include "windows/clicklabel.h"
 #include "windows/skinstyle.h"
 
 #include <QGuiApplication>
@@ -16,6 +17,8 @@ SkinFrame::SkinFrame(QWidget *window, QSize size, const QString &backgroundArt)
 {
     window->setWindowFlag(Qt::FramelessWindowHint);
     window->setFixedSize(size);
+    // Its children inherit it; message boxes and framed windows it owns do not.
+    window->setPalette(Skin::skinPalette());
     window->installEventFilter(this);
     m_sources.push_back(window);
 }
@@ -106,4 +109,10 @@ void SkinFrame::paintBackground()
     QPainter painter(m_window);
     painter.drawPixmap(0, 0,
                        Skin::art(m_backgroundArt, m_window->size(), m_window->devicePixelRatioF()));
+    // A focused label's mark may be larger than its box; the part outside goes on the art.
+    const auto labels = m_window->findChildren<ClickLabel *>(Qt::FindDirectChildrenOnly);
+    for (const ClickLabel *label : labels) {
+        if (label->hasFocus() && label->isVisible())
+            label->paintFocusRing(painter, label->pos());
+    }
 }

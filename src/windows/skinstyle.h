@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPalette>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -47,5 +48,11 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
                   const QFont *font = nullptr);
 // Fills its box with the window colour behind the window-text colour.
 void setOpaque(QWidget *widget);
+
+// The skin windows' own colours: their panels are fixed light art, so their text, boxes and
+// option buttons stay dark on light whatever palette the desktop hands the program. Every
+// role of every colour group is set, so a later desktop palette or theme change never
+// reaches them.
+QPalette skinPalette();
 
 } // namespace Skin

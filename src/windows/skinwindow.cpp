@@ -5,6 +5,8 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QShowEvent>
+#include <QWindow>
 
 SkinWindow::SkinWindow(QWidget *owner, const QString &caption, QSize size) : QDialog(owner)
 {
@@ -40,4 +42,31 @@ void SkinWindow::leaveFromOk()
     m_leaving = true;
     done(QDialog::Accepted);
     m_leaving = false;
+}
+
+void SkinWindow::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        // A window hidden before the system placed it may have been handed a place that was
+        // never on the screen (the window manager's frame corner); only a place the window
+        // really had is kept, otherwise it is placed as at its first opening.
+        if (m_placedAt)
+            move(*m_placedAt);
+        else
+            setAttribute(Qt::WA_Moved, false);
+    }
+    QDialog::showEvent(event);
+    // The native window may still hold a stale place that the widget took for its own.
+    if (!event->spontaneous() && windowHandle())
+        windowHandle()->setPosition(pos());
+}
+
+bool SkinWindow::event(QEvent *event)
+{
+    // A move the user made (a drag; the system's own placement leaves WA_Moved unset) while the
+    // window is on the screen.
+    if (event->type() == QEvent::Move && isVisible() && testAttribute(Qt::WA_Moved) &&
+        windowHandle() && windowHandle()->isExposed())
+        m_placedAt = pos();
+    return QDialog::event(event);
 }

@@ -3,6 +3,9 @@
 #include "windows/skinframe.h"
 
 #include <QDialog>
+#include <QPoint>
+
+#include <optional>
 
 class QLabel;
 class PictureButton;
@@ -27,6 +30,8 @@ protected:
     // opening is then destroyed by its opener).
     void leaveFromOk();
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
     QLabel *Label1 = nullptr;          // bottom caption
     PictureButton *Command1 = nullptr; // OK picture
@@ -34,4 +39,6 @@ protected:
 private:
     SkinFrame *m_frame = nullptr;
     bool m_leaving = false;
+    // Where the user last put the window while it was on the screen; none until then.
+    std::optional<QPoint> m_placedAt;
 };

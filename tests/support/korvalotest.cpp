@@ -93,28 +93,47 @@ QStringList visibleWindows()
     return names;
 }
 
-std::unique_ptr<QTimer> whenModal(const QString &name, std::function<void(QWidget *)> act)
+namespace {
+
+std::unique_ptr<QTimer> pollForModal(std::function<bool(QWidget *)> matches,
+                                     std::function<void(QWidget *)> act, bool hideAfter,
+                                     const QString &what)
 {
     auto poll = std::make_unique<QTimer>();
     QTimer *timer = poll.get();
     const QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, deadline, act] {
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
         QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && modal->objectName() == name) {
+        if (modal && modal->isVisible() && matches(modal)) {
             timer->stop();
             act(modal);
-            if (modal && modal->isVisible())
+            if (hideAfter && modal && modal->isVisible())
                 modal->hide();
         } else if (deadline.hasExpired()) {
             timer->stop();
             if (QWidget *stuck = QApplication::activeModalWidget())
                 stuck->hide();
-            QTest::qFail(qPrintable(QStringLiteral("no modal window %1 came up").arg(name)),
+            QTest::qFail(qPrintable(QStringLiteral("no modal window %1 came up").arg(what)),
                          __FILE__, __LINE__);
         }
     });
     timer->start(10);
     return poll;
+}
+
+} // namespace
+
+std::unique_ptr<QTimer> whenModal(const QString &name, std::function<void(QWidget *)> act)
+{
+    return pollForModal([name](QWidget *w) { return w->objectName() == name; }, std::move(act),
+                        true, name);
+}
+
+std::unique_ptr<QTimer> whenModalWhere(std::function<bool(QWidget *)> matches,
+                                       std::function<void(QWidget *)> act)
+{
+    return pollForModal(std::move(matches), std::move(act), false,
+                        QStringLiteral("of the type asked for"));
 }
 
 BrowserStub::BrowserStub()

@@ -73,6 +73,17 @@ QStringList visibleWindows();
 [[nodiscard]] std::unique_ptr<QTimer> whenModal(const QString &name,
                                                 std::function<void(QWidget *)> act);
 
+// The same for the first modal window that `matches`; the window stays as `act` leaves it.
+[[nodiscard]] std::unique_ptr<QTimer> whenModalWhere(std::function<bool(QWidget *)> matches,
+                                                     std::function<void(QWidget *)> act);
+
+// The same for the first modal window of type W.
+template <typename W> [[nodiscard]] std::unique_ptr<QTimer> whenModal(std::function<void(W *)> act)
+{
+    return whenModalWhere([](QWidget *w) { return qobject_cast<W *>(w) != nullptr; },
+                          [act](QWidget *w) { act(static_cast<W *>(w)); });
+}
+
 // While it lives, addresses of the partner link's scheme are recorded, never opened: no test
 // may start a real browser.
 class BrowserStub : public QObject

@@ -102,7 +102,8 @@ wait_mapped() {
     fail "'$title' was not mapped within 10 s"
 }
 
-# expect_exit <what> <log>: waits up to 10 s for the program to end with status 0.
+# expect_exit <what> <log>: waits up to 10 s for the program to end with status 0. A program
+# still there after that has hung (its clean-up included) and fails the test.
 expect_exit() {
     for _ in $(seq 100); do
         if ! kill -0 "$korvalo_pid" 2>/dev/null; then
@@ -112,11 +113,8 @@ expect_exit() {
         fi
         sleep 0.1
     done
-    # Qt 6.4's Wayland client can hang at exit on a loaded machine, after the program has let
-    # go of the shell, while it joins its event thread: the program's own work is done there.
     if grep -q -- '-> xdg_wm_base@[0-9]*\.destroy()' "$2"; then
-        echo "NOTE: $1: the program finished, then hung in Qt's Wayland clean-up"
-        return 0
+        fail "$1: the program finished, then hung in the toolkit's Wayland clean-up"
     fi
     fail "$1: the program did not end"
 }

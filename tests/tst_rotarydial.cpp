@@ -1,0 +1,199 @@
+#include "dials/dialdrag.h"
+#include "dials/rotarydial.h"
+#include "support/korvalotest.h"
+#include "windows/mainwindow.h"
+
+#include <QDial>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+using DialDrag::Knob;
+
+using namespace KorvaloTest;
+
+namespace {
+
+// A point at `radius` from the dial's centre, at `angle` degrees clockwise from its minimum end.
+QPoint pointAt(const QWidget *dial, double angle, double radius = 60)
+{
+    const double radians = (240 - angle) * std::numbers::pi / 180;
+    return QPoint(int(std::lround(dial->width() / 2.0 + radius * std::cos(radians))),
+                  int(std::lround(dial->height() / 2.0 - radius * std::sin(radians))));
+}
+
+} // namespace
+
+class TestRotaryDial : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pointerAngle_data();
+    void pointerAngle();
+    void dragging_data();
+    void dragging();
+    void clickSetsWhereQDialDoes();
+    void draggedPastAnEndStaysThere_data();
+    void draggedPastAnEndStaysThere();
+
+private:
+    BrowserStub m_urls;
+};
+
+void TestRotaryDial::pointerAngle_data()
+{
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<double>("angle");
+
+    QTest::newRow("lower left is the minimum end") << QPointF(-0.5, std::sqrt(3) / 2) << 0.0;
+    QTest::newRow("left") << QPointF(-1, 0) << 60.0;
+    QTest::newRow("straight up is the middle") << QPointF(0, -1) << 150.0;
+    QTest::newRow("right") << QPointF(1, 0) << 240.0;
+    QTest::newRow("lower right is the maximum end") << QPointF(0.5, std::sqrt(3) / 2) << 300.0;
+    QTest::newRow("straight down is the middle of the gap") << QPointF(0, 1) << 330.0;
+}
+
+void TestRotaryDial::pointerAngle()
+{
+    QFETCH(QPointF, offset);
+    QFETCH(double, angle);
+    QVERIFY(std::abs(DialDrag::pointerAngle(offset) - angle) < 1e-9);
+}
+
+void TestRotaryDial::dragging_data()
+{
+    QTest::addColumn<double>("pressAt");
+    QTest::addColumn<QList<double>>("path");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<bool>("following");
+
+    using Path = QList<double>;
+    QTest::newRow("clockwise in the sweep follows") << 100.0 << Path{150, 200} << 200.0 << true;
+    QTest::newRow("anticlockwise in the sweep follows") << 200.0 << Path{150, 20} << 20.0 << true;
+    QTest::newRow("clockwise past the maximum stops there")
+        << 250.0 << Path{290, 310, 329} << 300.0 << false;
+    QTest::newRow("on through straight down stays at the maximum")
+        << 250.0 << Path{290, 320, 340, 359} << 300.0 << false;
+    QTest::newRow("on round into the sweep stays at the maximum")
+        << 250.0 << Path{290, 320, 350, 20, 60} << 300.0 << false;
+    QTest::newRow("back from the gap picks the knob up")
+        << 250.0 << Path{290, 320, 340, 320, 280} << 280.0 << true;
+    QTest::newRow("a whole turn round meets the knob at its stop again")
+        << 250.0 << Path{320, 350, 20, 100, 180, 260, 290, 310, 270} << 270.0 << true;
+    QTest::newRow("a fast flick through the gap stops at the end it came from")
+        << 290.0 << Path{20} << 300.0 << false;
+    QTest::newRow("anticlockwise past the minimum stops there")
+        << 50.0 << Path{10, 350, 320} << 0.0 << false;
+    QTest::newRow("on round from the minimum stays there")
+        << 50.0 << Path{10, 340, 310, 280} << 0.0 << false;
+    QTest::newRow("back from the gap picks the knob up at the minimum")
+        << 50.0 << Path{10, 340, 350, 20} << 20.0 << true;
+    QTest::newRow("a press in the gap's maximum half sets the maximum")
+        << 315.0 << Path{} << 300.0 << false;
+    QTest::newRow("straight down counts to the maximum") << 330.0 << Path{} << 300.0 << false;
+    QTest::newRow("a press in the gap's minimum half sets the minimum")
+        << 345.0 << Path{} << 0.0 << false;
+    QTest::newRow("from a press in the gap back into the sweep")
+        << 315.0 << Path{290} << 290.0 << true;
+}
+
+void TestRotaryDial::dragging()
+{
+    QFETCH(double, pressAt);
+    QFETCH(QList<double>, path);
+    QFETCH(double, angle);
+    QFETCH(bool, following);
+
+    Knob knob = DialDrag::press(pressAt);
+    double pointer = pressAt;
+    for (const double next : path) {
+        knob = DialDrag::drag(knob, pointer, next);
+        pointer = next;
+    }
+    QCOMPARE(knob.angle, angle);
+    QCOMPARE(knob.following, following);
+}
+
+void TestRotaryDial::clickSetsWhereQDialDoes()
+{
+    // A press sets the value as QDial computes it, and a drag starts from there without a jump.
+    RotaryDial dial;
+    QDial plain;
+    for (QDial *d : {static_cast<QDial *>(&dial), &plain}) {
+        d->setWrapping(false);
+        d->setRange(0, 320);
+        d->resize(193, 177);
+    }
+    for (int angle = 0; angle < 360; angle += 7) {
+        const QPoint at = pointAt(&dial, angle);
+        QTest::mousePress(&plain, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&plain, Qt::LeftButton, {}, at);
+        QTest::mousePress(&dial, Qt::LeftButton, {}, at);
+        QCOMPARE(dial.value(), plain.value());
+        const QPointF offset = QPointF(at) - QPointF(dial.width() / 2.0, dial.height() / 2.0);
+        const double pointer = DialDrag::pointerAngle(offset);
+        QCOMPARE(dial.value(), DialDrag::valueAt(DialDrag::press(pointer).angle, 0, 320));
+        QTest::mouseMove(&dial, at);
+        QCOMPARE(dial.value(), plain.value());
+        QTest::mouseRelease(&dial, Qt::LeftButton, {}, at);
+    }
+}
+
+void TestRotaryDial::draggedPastAnEndStaysThere_data()
+{
+    QTest::addColumn<QString>("dial");
+    QTest::addColumn<int>("direction"); // 1 clockwise, -1 anticlockwise
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("FSB clockwise round to 300MHz") << "knob1" << 1 << "Label1"
+                                                   << "300MHz";
+    QTest::newRow("multiplier anticlockwise round to 5x") << "knob2" << -1 << "Label2"
+                                                          << "5x";
+}
+
+void TestRotaryDial::draggedPastAnEndStaysThere()
+{
+    QFETCH(QString, dial);
+    QFETCH(int, direction);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+
+    // The rating at that end, as the keyboard's Home or End key sets it.
+    QString rating;
+    {
+        Fixture atEnd;
+        FIND_CHILD(RotaryDial, knob, atEnd.main(), dial);
+        knob->setFocus();
+        QTest::keyClick(knob, direction > 0 ? Qt::Key_End : Qt::Key_Home);
+        QCOMPARE(atEnd.text(label), text);
+        rating = atEnd.text("Label3");
+    }
+
+    Fixture f;
+    FIND_CHILD(RotaryDial, knob, f.main(), dial);
+    // From the top, round past the end, through straight down and on into the other end's
+    // part of the sweep: the texts stay at the end from the moment it is reached.
+    double angle = 150;
+    QTest::mousePress(knob, Qt::LeftButton, {}, pointAt(knob, angle));
+    QStringList seenPastTheEnd;
+    for (int step = 0; step < 26; ++step) {
+        angle += direction * 10;
+        QTest::mouseMove(knob, pointAt(knob, std::fmod(angle + 360, 360)));
+        const bool pastTheEnd = direction > 0 ? angle >= 300 : angle <= 0;
+        if (pastTheEnd)
+            seenPastTheEnd << f.text(label);
+    }
+    QTest::mouseRelease(knob, Qt::LeftButton, {}, pointAt(knob, std::fmod(angle + 360, 360)));
+
+    QVERIFY(seenPastTheEnd.size() > 10);
+    QCOMPARE(seenPastTheEnd, QStringList(seenPastTheEnd.size(), text));
+    // Letting go leaves it there too.
+    QCOMPARE(f.text(label), text);
+    QCOMPARE(f.text("Label3"), rating);
+}
+
+QTEST_MAIN(TestRotaryDial)
+#include "tst_rotarydial.moc"
