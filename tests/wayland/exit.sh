@@ -44,7 +44,8 @@ for run in $(seq "$runs"); do
     left=$((500 - x)) top=$((400 - y))
     # QUIT; a click that Weston took for its busy cursor is simply made again.
     for _ in $(seq 20); do
-        pointer $((left + 636)) $((top + 28))
+        read -r qx qy <<<"$QUIT_LABEL"
+        pointer $((left + qx)) $((top + qy))
         sleep 0.3
         xdotool click 1
         sleep 0.2
