@@ -1,7 +1,8 @@
 # Sourced by run.sh and test.sh: installs the Debian packages that are missing.
 # Usage: korvalo_ensure_packages pkg...
 
-korvalo_build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-liberation)
+korvalo_build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
+    qt6-translations-l10n fonts-liberation)
 korvalo_test_packages=(xvfb xauth x11-utils xdotool libx11-dev desktop-file-utils appstream
     lintian devscripts dpkg-dev file clang libclang-rt-14-dev weston qt6-wayland python3-pyatspi
     at-spi2-core dbus-daemon libxtst-dev libxdamage-dev clang-format)

@@ -1,5 +1,6 @@
 #include "app/korvaloapp.h"
 #include "cli/terminal.h"
+#include "i18n/languages.h"
 #include "windows/skinstyle.h"
 
 #include <QApplication>
@@ -55,10 +56,12 @@ int main(int argc, char *argv[])
     // Options mean the terminal mode: no GUI application, so no display and no platform plugin.
     if (Terminal::wanted(argc, argv)) {
         QCoreApplication app(argc, argv);
+        Languages::install(&app); // for --help; results stay in English
         return Terminal::run(QCoreApplication::arguments(), Terminal::standardStreams());
     }
 
     QApplication app(argc, argv);
+    Languages::install(&app);
     QApplication::setApplicationName(QStringLiteral("Korvalo"));
     QApplication::setDesktopFileName(QStringLiteral("org.korvalo.Korvalo"));
     // Every window shows it, the main window in the task bar.

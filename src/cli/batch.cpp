@@ -65,23 +65,19 @@ Query parseLine(QByteArrayView line)
     const QByteArrayView word = fields.field[0];
     if (word.compare("rate", Qt::CaseInsensitive) == 0) {
         if (fields.count != 4)
-            return bad(
-                QCoreApplication::translate("korvalo-cli", "rate takes CORE FSB MULTIPLIER"));
+            return bad(QStringLiteral("rate takes CORE FSB MULTIPLIER"));
         const QString coreName = QString::fromUtf8(fields.field[1]);
         const std::optional<CoreType> core = CorePresets::coreTypeFromName(coreName);
         if (!core)
-            return bad(
-                QCoreApplication::translate("korvalo-cli", "unknown core '%1'").arg(coreName));
+            return bad(QStringLiteral("unknown core '%1'").arg(coreName));
         const QString fsbText = QString::fromUtf8(fields.field[2]);
         const std::optional<double> fsb = Queries::readNumber(fsbText);
         if (!fsb)
-            return bad(
-                QCoreApplication::translate("korvalo-cli", "unreadable FSB '%1'").arg(fsbText));
+            return bad(QStringLiteral("unreadable FSB '%1'").arg(fsbText));
         const QString multiplierText = QString::fromUtf8(fields.field[3]);
         const std::optional<double> multiplier = Queries::readNumber(multiplierText);
         if (!multiplier)
-            return bad(QCoreApplication::translate("korvalo-cli", "unreadable multiplier '%1'")
-                           .arg(multiplierText));
+            return bad(QStringLiteral("unreadable multiplier '%1'").arg(multiplierText));
         Query query;
         query.kind = Query::Kind::Rate;
         query.rate = {core, fsb, multiplier};
@@ -89,16 +85,15 @@ Query parseLine(QByteArrayView line)
     }
     if (word.compare("decode", Qt::CaseInsensitive) == 0) {
         if (fields.count < 2 || fields.count > 4)
-            return bad(
-                QCoreApplication::translate("korvalo-cli", "decode takes one to three code lines"));
+            return bad(QStringLiteral("decode takes one to three code lines"));
         Query query;
         query.kind = Query::Kind::Decode;
         for (int i = 1; i < fields.count; ++i)
             query.lines[i - 1] = QString::fromUtf8(fields.field[i]);
         return query;
     }
-    return bad(QCoreApplication::translate("korvalo-cli", "unknown query '%1': use rate or decode")
-                   .arg(QString::fromUtf8(word)));
+    return bad(
+        QStringLiteral("unknown query '%1': use rate or decode").arg(QString::fromUtf8(word)));
 }
 
 int run(LineReader &input, Output &out, bool json)
@@ -110,9 +105,7 @@ int run(LineReader &input, Output &out, bool json)
         if (line->tooLong) {
             anyBad = true;
             ResultFormat::batchError(
-                out, line->number,
-                QCoreApplication::translate("korvalo-cli", "longer than %1 bytes")
-                    .arg(input.maxLineBytes()),
+                out, line->number, QStringLiteral("longer than %1 bytes").arg(input.maxLineBytes()),
                 json);
             continue;
         }

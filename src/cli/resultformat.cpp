@@ -113,8 +113,7 @@ void batchError(Output &out, qint64 line, const QString &message, bool json)
         return;
     }
     out.text("error\t"_L1);
-    out.message(QCoreApplication::translate("korvalo-cli", "line %1: %2")
-                    .arg(QString::number(line), message));
+    out.message(QStringLiteral("line %1: %2").arg(QString::number(line), message));
     out.ch('\n');
 }
 

@@ -115,6 +115,7 @@ struct Options
 };
 
 // What the parser could not take, named as the user typed it.
+// Errors and results are English in every language, like the results: scripts read them.
 QString parseError(const Options &options, const QStringList &arguments)
 {
     const QStringList unknown = options.parser.unknownOptionNames();
@@ -127,19 +128,16 @@ QString parseError(const Options &options, const QStringList &arguments)
         if (word.startsWith(u"--"_s)) {
             const QString name = word.mid(2).section(u'=', 0, 0);
             if (unknown.contains(name))
-                return QCoreApplication::translate("korvalo-cli", "unknown option '%1'")
-                    .arg(u"--"_s + name);
+                return QStringLiteral("unknown option '%1'").arg(u"--"_s + name);
             const bool takesValue = name == options.core.names().first() ||
                                     name == options.fsb.names().first() ||
                                     name == options.multiplier.names().first();
             if (word.contains(u'=') && !takesValue)
-                return QCoreApplication::translate("korvalo-cli", "option '%1' takes no value")
-                    .arg(u"--"_s + name);
+                return QStringLiteral("option '%1' takes no value").arg(u"--"_s + name);
         } else {
             for (const QChar c : QStringView(word).sliced(1)) {
                 if (unknown.contains(QString(c)))
-                    return QCoreApplication::translate("korvalo-cli", "unknown option '%1'")
-                        .arg(word);
+                    return QStringLiteral("unknown option '%1'").arg(word);
             }
         }
     }
@@ -147,7 +145,7 @@ QString parseError(const Options &options, const QStringList &arguments)
     const qsizetype end = words.indexOf(u"--"_s);
     const QString last = end < 0 ? words.value(words.size() - 1) : words.value(end - 1);
     if (last.startsWith(u"--"_s))
-        return QCoreApplication::translate("korvalo-cli", "missing value after '%1'").arg(last);
+        return QStringLiteral("missing value after '%1'").arg(last);
     return options.parser.errorText();
 }
 
@@ -164,33 +162,28 @@ QString readValues(const Options &o, Queries::RateQuery &query)
     for (const QCommandLineOption *option : {&o.core, &o.fsb, &o.multiplier}) {
         for (const QString &value : o.parser.values(*option)) {
             if (value.startsWith(u"--"_s)) {
-                return QCoreApplication::translate("korvalo-cli", "missing value after '%1'")
-                    .arg(optionName(*option));
+                return QStringLiteral("missing value after '%1'").arg(optionName(*option));
             }
         }
     }
     for (const QString &value : o.parser.values(o.core)) {
         query.core = CorePresets::coreTypeFromName(value);
         if (!query.core) {
-            return QCoreApplication::translate("korvalo-cli",
-                                               "unknown core '%1' for --core: use morgan, "
-                                               "palomino, thoroughbred, barton, amd64 or 1 to 4")
+            return QStringLiteral("unknown core '%1' for --core: use morgan, "
+                                  "palomino, thoroughbred, barton, amd64 or 1 to 4")
                 .arg(value);
         }
     }
     for (const QString &value : o.parser.values(o.fsb)) {
         query.fsb = Queries::readNumber(value);
         if (!query.fsb) {
-            return QCoreApplication::translate("korvalo-cli", "unreadable value '%1' for --fsb")
-                .arg(value);
+            return QStringLiteral("unreadable value '%1' for --fsb").arg(value);
         }
     }
     for (const QString &value : o.parser.values(o.multiplier)) {
         query.multiplier = Queries::readNumber(value);
         if (!query.multiplier) {
-            return QCoreApplication::translate("korvalo-cli",
-                                               "unreadable value '%1' for --multiplier")
-                .arg(value);
+            return QStringLiteral("unreadable value '%1' for --multiplier").arg(value);
         }
     }
     return {};
@@ -208,36 +201,31 @@ QString chooseMode(const Options &o, Mode &mode)
         if (!o.parser.isSet(*option))
             continue;
         if (chosen) {
-            return QCoreApplication::translate("korvalo-cli", "%1 and %2 cannot be used together")
+            return QStringLiteral("%1 and %2 cannot be used together")
                 .arg(optionName(*chosen), optionName(*option));
         }
         chosen = option;
         mode = itsMode;
     }
     if (!chosen) {
-        return QCoreApplication::translate(
-            "korvalo-cli", "nothing to do: give --rate, --decode, --stock or --batch");
+        return QStringLiteral("nothing to do: give --rate, --decode, --stock or --batch");
     }
 
     const bool takesSettings = mode == Mode::Rate || mode == Mode::Stock;
     for (const QCommandLineOption *option : {&o.core, &o.fsb, &o.multiplier}) {
         if (!takesSettings && o.parser.isSet(*option)) {
-            return QCoreApplication::translate("korvalo-cli",
-                                               "%1 goes with --rate or --stock only, not with %2")
+            return QStringLiteral("%1 goes with --rate or --stock only, not with %2")
                 .arg(optionName(*option), optionName(*chosen));
         }
     }
     const QStringList lines = o.parser.positionalArguments();
     if (mode != Mode::Decode && !lines.isEmpty()) {
-        return QCoreApplication::translate("korvalo-cli", "unexpected argument '%1'")
-            .arg(lines.first());
+        return QStringLiteral("unexpected argument '%1'").arg(lines.first());
     }
     if (mode == Mode::Decode && lines.isEmpty())
-        return QCoreApplication::translate("korvalo-cli", "--decode needs a code line");
+        return QStringLiteral("--decode needs a code line");
     if (mode == Mode::Decode && lines.size() > 3) {
-        return QCoreApplication::translate("korvalo-cli",
-                                           "--decode takes at most three code lines, not %1")
-            .arg(lines.size());
+        return QStringLiteral("--decode takes at most three code lines, not %1").arg(lines.size());
     }
     return {};
 }
@@ -266,7 +254,7 @@ private:
 int Run::usageError(const QString &message)
 {
     err.text(u"korvalo: "_s).message(message);
-    err.text(QCoreApplication::translate("korvalo-cli", "; see 'korvalo --help'")).ch('\n');
+    err.text(QStringLiteral("; see 'korvalo --help'")).ch('\n');
     return Terminal::Usage;
 }
 
@@ -338,9 +326,7 @@ int Run::batch(bool json)
     });
     const int status = Batch::run(input, out, json);
     if (input.failed()) {
-        err.text(u"korvalo: "_s)
-            .text(QCoreApplication::translate("korvalo-cli", "cannot read standard input"))
-            .ch('\n');
+        err.text(u"korvalo: "_s).text(QStringLiteral("cannot read standard input")).ch('\n');
         return Terminal::Invalid;
     }
     return status;

@@ -89,10 +89,10 @@ struct CodeValue
 };
 
 constexpr CodeValue PackagingCodes[] = {
-    {u'A', "Ceramic Pin Grid Array"_L1},
-    {u'D', "Organic Pin Grid Array"_L1},
-    {u'F', "Organic Pin Grid Array"_L1},
-    {u'M', "Card"_L1},
+    {u'A', QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Ceramic Pin Grid Array"))},
+    {u'D', QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Organic Pin Grid Array"))},
+    {u'F', QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Organic Pin Grid Array"))},
+    {u'M', QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Card"))},
 };
 constexpr CodeValue VoltageCodes[] = {
     {u'U', "1.6v"_L1},  {u'P', "1.7v"_L1},  {u'N', "1.8v"_L1},
@@ -140,9 +140,19 @@ namespace {
 
 // The field labels in the window's order. A decoded field is its label, a blank and the value.
 constexpr QLatin1StringView Labels[] = {
-    "CPU type:"_L1, "CPU speed:"_L1,  "Packaging:"_L1,       "Voltage:"_L1,  "Max temp:"_L1,
-    "L2 cache:"_L1, "System bus:"_L1, "Batch no:"_L1,        "Stepping:"_L1, "Year:"_L1,
-    "Week:"_L1,     "Batch:"_L1,      "Downgraded from:"_L1,
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "CPU type:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "CPU speed:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Packaging:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Voltage:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Max temp:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "L2 cache:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "System bus:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Batch no:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Stepping:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Year:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Week:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Batch:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Downgraded from:")),
 };
 
 enum Field {
@@ -184,6 +194,11 @@ MarkingFields MarkingFields::initialTexts()
     for (const Field field : {Type, Speed, Packaging, MaxTemp, L2Cache, SystemBus})
         texts[field] += u' ';
     return fromTexts(texts);
+}
+
+QLatin1StringView MarkingFields::label(qsizetype index)
+{
+    return Labels[index];
 }
 
 QStringList MarkingFields::texts() const

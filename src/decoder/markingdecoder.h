@@ -13,6 +13,13 @@ struct MarkingFields
     // The thirteen texts in the window's order: the model line's fields, then the others.
     QStringList texts() const;
 
+    // The label every text of the field at `index` (window's order) starts with, in English
+    // ("CPU type:"); the windows translate it under the context "MarkingDecoder", as they do
+    // the packaging kinds.
+    static QLatin1StringView label(qsizetype index);
+    static constexpr qsizetype Count = 13;
+    static constexpr qsizetype PackagingIndex = 2;
+
     // What every field shows after the code lines have been cleared.
     static MarkingFields resetTexts();
     // What the window shows before the first reset; only the trailing blanks differ.

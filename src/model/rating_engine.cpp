@@ -199,10 +199,10 @@ void showValid(int rating, const Inputs &in, CpuSettings &settings, RatingDispla
     display.setClockText(SettingValue::numberText(std::floor(in.clock), format) % u"MHz");
     const Family family = familyOf(settings.amd64, format);
     settings.interface = family.socket;
-    display.setSummaryText(u"AMD " % family.name % u' ' % ratingNumber % u"+, " %
-                           settings.l2.toText(format) % u"KB L2, " %
-                           SettingValue::numberText(2 * in.fsb, format) % u"MHz bus, " %
-                           settings.interface.toText(format) % u" interface");
+    const RatingSummary summary{family.name, ratingNumber, settings.l2.toText(format),
+                                SettingValue::numberText(2 * in.fsb, format),
+                                settings.interface.toText(format)};
+    display.setSummaryText(display.summaryText(summary));
     if (settings.fmopen.equals(1, format))
         display.setCompactRatingText(ratingText);
 }
@@ -236,3 +236,10 @@ void UpdateRating(CpuSettings &settings, RatingDisplay &display, const NumberFor
 }
 
 } // namespace Module1
+
+QString RatingDisplay::summaryText(const RatingSummary &s) const
+{
+    // In one piece (QStringBuilder): the terminal mode rates millions.
+    return u"AMD " % s.family % u' ' % s.rating % u"+, " % s.l2 % u"KB L2, " % s.bus %
+           u"MHz bus, " % s.socket % u" interface";
+}

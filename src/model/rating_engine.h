@@ -5,6 +5,17 @@
 #include <QString>
 #include <QStringView>
 
+// The pieces of the summary line. Numbers and names read the same in every language; only the
+// words around them may be translated.
+struct RatingSummary
+{
+    QString family; // "AthlonXP"
+    QString rating; // "2000", without the "+"
+    QString l2;     // "256", in KB
+    QString bus;    // "266", in MHz
+    QString socket; // "Socket A"
+};
+
 // Where the engine writes its texts. The main window implements it; the compact window's
 // rating label is reached through it only while `fmopen` is 1.
 class RatingDisplay
@@ -16,6 +27,10 @@ public:
     virtual void setClockText(const QString &text) = 0;
     virtual void setSummaryText(const QString &text) = 0;
     virtual void setCompactRatingText(const QString &text) = 0;
+
+    // The summary line the engine writes: "AMD AthlonXP 2000+, 256KB L2, 266MHz bus, Socket A
+    // interface". A display in the user's language words it in that language.
+    virtual QString summaryText(const RatingSummary &summary) const;
 };
 
 namespace Module1 {

@@ -98,14 +98,14 @@ std::optional<ComparisonTexts> UpdateComparison(const QString &ratingText,
     ComparisonTexts texts;
     texts.percentage = SettingValue::numberText(percent, format) + u'%';
     if (*chosen > *current) {
-        texts.verdict = QStringLiteral("faster than current settings");
+        texts.verdict = QLatin1String(FasterVerdict);
     } else {
-        texts.verdict = QStringLiteral("slower than current settings");
+        texts.verdict = QLatin1String(SlowerVerdict);
         // Drops the minus sign, and keeps at most three characters.
         texts.percentage = texts.percentage.mid(1, 3);
     }
     if (*chosen == *current) {
-        texts.verdict = QStringLiteral("Select a different setting");
+        texts.verdict = QLatin1String(SameVerdict);
         texts.percentage = QStringLiteral(" ");
     }
     return texts;

@@ -33,6 +33,14 @@ const StockModel *stockModelByOption(QStringView option);
 // engine is not run: the main window keeps showing the old settings until the chart's OK.
 void chooseStockModel(const StockModel &model, CpuSettings &settings);
 
+// The verdicts, in English; the chart shows them translated (context "Comparison").
+inline constexpr const char *FasterVerdict =
+    QT_TRANSLATE_NOOP("Comparison", "faster than current settings");
+inline constexpr const char *SlowerVerdict =
+    QT_TRANSLATE_NOOP("Comparison", "slower than current settings");
+inline constexpr const char *SameVerdict =
+    QT_TRANSLATE_NOOP("Comparison", "Select a different setting");
+
 struct ComparisonTexts
 {
     QString percentage; // Label7

@@ -10,8 +10,7 @@
 
 #include <QLabel>
 
-AboutWindow::AboutWindow(QWidget *owner)
-    : SkinWindow(owner, QStringLiteral("ABOUT"), Skin::size(5610, 4785))
+AboutWindow::AboutWindow(QWidget *owner) : SkinWindow(owner, tr("ABOUT"), Skin::size(5610, 4785))
 {
     setObjectName(QStringLiteral("Form5"));
 
@@ -29,8 +28,8 @@ AboutWindow::AboutWindow(QWidget *owner)
     Picture1->setAccessibleName(QStringLiteral("Korvalo"));
     Skin::setOpaque(Picture1);
 
-    Label3 = Skin::makeLabel(this, "Label3", QStringLiteral("Thanks goes to..."),
-                             Skin::rect(360, 2400, 2775, 255));
+    Label3 =
+        Skin::makeLabel(this, "Label3", tr("Thanks goes to..."), Skin::rect(360, 2400, 2775, 255));
     Skin::setOpaque(Label3);
 
     Label4 = Skin::makeLabel(this, "Label4",
@@ -67,7 +66,7 @@ AboutWindow::AboutWindow(QWidget *owner)
 
 void AboutWindow::Label5_click()
 {
-    showKorvaloMessage(this, QStringLiteral("You found a secret!"));
+    showKorvaloMessage(this, tr("You found a secret!"));
     // Made afresh at every click; its close box only takes it away again.
     SecretWindow secret(this);
     connect(&secret, &SecretWindow::endRequested, this, &AboutWindow::endRequested);

@@ -43,10 +43,9 @@ void CompactWindow::buildControls()
     for (const CorePresets::CoreChoice &choice : CorePresets::compactCoreChoices())
         cores.append(choice.text.toString());
 
-    Label1 = Skin::makeLabel(this, "Label1", QStringLiteral("CPU core type"),
-                             Skin::rect(240, 360, 1095, 255));
+    Label1 = Skin::makeLabel(this, "Label1", tr("CPU core type"), Skin::rect(240, 360, 1095, 255));
     Combo1 = makeList(this, "Combo1", cores, Skin::rect(120, 600, 1335, 315), tr("CPU core type"));
-    Label7 = Skin::makeLabel(this, "Label7", QStringLiteral("Front side bus (non DDR)"),
+    Label7 = Skin::makeLabel(this, "Label7", tr("Front side bus (non DDR)"),
                              Skin::rect(1680, 120, 2295, 255), Qt::AlignCenter);
 
     Text3 = new KeyPressLineEdit(QStringLiteral("133"), this);
@@ -55,8 +54,8 @@ void CompactWindow::buildControls()
     Text3->setMaxLength(3);
     Text3->setAccessibleName(tr("Front side bus"));
 
-    cpumulti = Skin::makeLabel(this, "cpumulti", QStringLiteral("CPU multiplier"),
-                               Skin::rect(1920, 720, 1335, 255));
+    cpumulti =
+        Skin::makeLabel(this, "cpumulti", tr("CPU multiplier"), Skin::rect(1920, 720, 1335, 255));
     Combo2 = makeList(this, "Combo2", CorePresets::multiplierItems(m_commaWindow ? u',' : u'.'),
                       Skin::rect(1920, 960, 1335, 315), tr("CPU multiplier"));
 
@@ -64,7 +63,7 @@ void CompactWindow::buildControls()
     Label3 = Skin::makeLabel(this, "Label3", QStringLiteral("1800+"),
                              Skin::rect(360, 1440, 3255, 855), Qt::AlignCenter, &ratingFont);
 
-    Command1 = new QPushButton(QStringLiteral("BACK"), this);
+    Command1 = new QPushButton(tr("BACK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(Skin::rect(1320, 2520, 1215, 375));
 

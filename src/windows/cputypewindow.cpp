@@ -10,7 +10,7 @@
 #include <QTimer>
 
 CpuTypeWindow::CpuTypeWindow(QWidget *owner, RatingSession session)
-    : SkinWindow(owner, QStringLiteral("CHANGE CPU TYPE"), Skin::size(5610, 4785)),
+    : SkinWindow(owner, tr("CHANGE CPU TYPE"), Skin::size(5610, 4785)),
       m_session(std::move(session))
 {
     setObjectName(QStringLiteral("Form2"));

@@ -5,6 +5,7 @@
 #include "windows/picturebutton.h"
 #include "windows/skinstyle.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -27,7 +28,7 @@ PasteLineEdit *makeBox(QWidget *parent, const char *name, QRect geometry,
 } // namespace
 
 DecoderWindow::DecoderWindow(QWidget *owner)
-    : SkinWindow(owner, QStringLiteral("STEPPING DECODER"), Skin::size(5610, 4785))
+    : SkinWindow(owner, tr("STEPPING DECODER"), Skin::size(5610, 4785))
 {
     setObjectName(QStringLiteral("Form4"));
 
@@ -84,6 +85,7 @@ DecoderWindow::DecoderWindow(QWidget *owner)
     setTabOrder(Text3, Command1);
     Text1->setFocus();
 
+    showFields(); // the first texts, in the user's language
     // Runs for the whole life of the window, shown or hidden.
     Timer1->start();
 }
@@ -106,6 +108,19 @@ bool DecoderWindow::pasteLines(const QString &pasted)
     return true;
 }
 
+QString DecoderWindow::translated(qsizetype field, const QString &text)
+{
+    const QLatin1StringView label = MarkingFields::label(field);
+    if (!text.startsWith(label))
+        return text;
+    const QString labelText =
+        QCoreApplication::translate("MarkingDecoder", label.latin1(), nullptr);
+    QString rest = text.mid(label.size());
+    if (field == MarkingFields::PackagingIndex && rest.startsWith(u' ') && rest.size() > 1)
+        rest = u' ' + QCoreApplication::translate("MarkingDecoder", rest.mid(1).toUtf8());
+    return labelText + rest;
+}
+
 void DecoderWindow::showFields()
 {
     // In the window's order: the left column, then the right one.
@@ -113,5 +128,5 @@ void DecoderWindow::showFields()
                               Label13, Label12, Label11, Label10, Label9, Label14};
     const QStringList texts = m_fields.texts();
     for (qsizetype i = 0; i < texts.size(); ++i)
-        labels[i]->setText(texts[i]);
+        labels[i]->setText(translated(i, texts[i]));
 }

@@ -19,6 +19,9 @@ public:
 
 private:
     void showFields();
+    // A field's text in the user's language: its label, and the packaging kind, translated;
+    // what was copied from the code lines stays as typed.
+    static QString translated(qsizetype field, const QString &text);
     bool pasteLines(const QString &pasted);
     void Command1_Click() { leaveFromOk(); }
 

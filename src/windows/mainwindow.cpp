@@ -107,8 +107,8 @@ void MainWindow::buildTexts()
     const QFont arialItalic36 = Skin::font(QStringLiteral("Arial"), 36, true, true);
 
     Label5 = Skin::makeLabel(this, "Label5",
-                             QStringLiteral("Select CPU type, then move dials to change FSB and "
-                                            "multiplier to your choice"),
+                             tr("Select CPU type, then move dials to change FSB and "
+                                "multiplier to your choice"),
                              Skin::rect(720, 4920, 8535, 375), Qt::AlignCenter, &sansSerif12);
     Label3 = Skin::makeLabel(this, "Label3", QString(), Skin::rect(2640, 5160, 4815, 1095),
                              Qt::AlignCenter, &arialItalic36);
@@ -150,9 +150,9 @@ void MainWindow::buildCornerControls()
         label->setAccessibleDescription(description);
         return label;
     };
-    Label6 = makeCornerLabel("Label6", QStringLiteral("QUIT"), Skin::rect(8880, 240, 1335, 375),
+    Label6 = makeCornerLabel("Label6", tr("QUIT"), Skin::rect(8880, 240, 1335, 375),
                              QColor(255, 128, 0), tr("Ends the program"));
-    Label9 = makeCornerLabel("Label9", QStringLiteral("MINI"), Skin::rect(9120, 720, 855, 375),
+    Label9 = makeCornerLabel("Label9", tr("MINI"), Skin::rect(9120, 720, 855, 375),
                              QColor(255, 0, 0), tr("Opens the compact calculator"));
 }
 
@@ -272,7 +272,15 @@ void MainWindow::setRatingText(const QString &text)
 
 void MainWindow::setClockText(const QString &text)
 {
-    Label4->setText(text);
+    Label4->setText(text == Module1::InvalidClockText ? tr("Invalid CPU settings!") : text);
+}
+
+QString MainWindow::summaryText(const RatingSummary &s) const
+{
+    //: The summary line. %1 is the family (AthlonXP), %2 the rating, %3 the L2 cache in KB,
+    //: %4 the bus clock in MHz, %5 the socket (Socket A). Keep "AMD" and the units.
+    return tr("AMD %1 %2+, %3KB L2, %4MHz bus, %5 interface")
+        .arg(s.family, s.rating, s.l2, s.bus, s.socket);
 }
 
 void MainWindow::setSummaryText(const QString &text)

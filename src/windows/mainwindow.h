@@ -39,6 +39,7 @@ public:
     void setClockText(const QString &text) override;
     void setSummaryText(const QString &text) override;
     void setCompactRatingText(const QString &text) override;
+    QString summaryText(const RatingSummary &summary) const override;
 
 signals:
     void chooserRequested();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -40,8 +41,11 @@ void PasteLineEdit::contextMenuEvent(QContextMenuEvent *event)
     if (!menu)
         return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The menu's Paste, found by the toolkit's own (translated) text: it carries no name.
-    const QString pasteText = QLineEdit::tr("&Paste");
+    // The menu's Paste, found by the toolkit's own (translated) text: it carries no name. Not
+    // a literal here, so that the text stays Qt's to translate, not ours.
+    static const char *const Context = "QLineEdit";
+    static const char *const Paste = "&Paste";
+    const QString pasteText = QCoreApplication::translate(Context, Paste);
     for (QAction *action : menu->actions()) {
         if (!action->text().startsWith(pasteText))
             continue;

@@ -9,7 +9,7 @@
 SecretWindow::SecretWindow(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QStringLiteral("FRENCHMAN POWER!"));
+    setWindowTitle(tr("FRENCHMAN POWER!"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     setFont(Skin::standardFont());
@@ -26,13 +26,15 @@ SecretWindow::SecretWindow(QWidget *owner) : QDialog(owner)
     Picture1->setPixmap(Skin::art(QStringLiteral("cartoon"), cartoonSize, devicePixelRatioF()));
     Picture1->setAccessibleName(tr("Cartoon"));
 
-    Label1 = new QLabel(QStringLiteral("sacre bleu! l'ordinatier programme, cest merde!!!"), this);
+    //: A joke in deliberately broken French; keep it as it is unless your language has a better
+    //: one.
+    Label1 = new QLabel(tr("sacre bleu! l'ordinatier programme, cest merde!!!"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(Skin::rect(120, 2040, 4455, 1095));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
 
-    Command1 = new QPushButton(QStringLiteral("Au Revouir"), this);
+    Command1 = new QPushButton(tr("Au Revouir"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(Skin::rect(600, 2400, 3615, 615));
     // Ending the program is never the default: an Enter still held from dismissing the

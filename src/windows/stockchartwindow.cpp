@@ -7,13 +7,13 @@
 #include "windows/skinstyle.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
 
 StockChartWindow::StockChartWindow(QWidget *owner, RatingSession session)
-    : SkinWindow(owner, QStringLiteral("STOCK CHART"), Skin::size(5610, 4800)),
-      m_session(std::move(session))
+    : SkinWindow(owner, tr("STOCK CHART"), Skin::size(5610, 4800)), m_session(std::move(session))
 {
     setObjectName(QStringLiteral("Form3"));
 
@@ -42,8 +42,9 @@ StockChartWindow::StockChartWindow(QWidget *owner, RatingSession session)
     const QFont percentage = Skin::font(QStringLiteral("Arial"), 24, true);
     Label7 = Skin::makeLabel(this, "Label7", QStringLiteral("0%"),
                              Skin::rect(2880, 2520, 1575, 495), topLeft, &percentage);
-    Label8 = Skin::makeLabel(this, "Label8", QStringLiteral("faster than current settings"),
-                             Skin::rect(2880, 3120, 2055, 255), topLeft);
+    Label8 =
+        Skin::makeLabel(this, "Label8", QCoreApplication::translate("Comparison", FasterVerdict),
+                        Skin::rect(2880, 3120, 2055, 255), topLeft);
 
     buildOptions();
 
@@ -114,9 +115,8 @@ void StockChartWindow::Form_Load()
         return;
     }
     // Shown over the main window: the chart itself is not on the screen yet.
-    showKorvaloMessage(parentWidget(),
-                       QStringLiteral("BAD+ has been detected! Please report this to ") +
-                           QStringLiteral(KORVALO_CONTACT_EMAIL));
+    showKorvaloMessage(parentWidget(), tr("BAD+ has been detected! Please report this to %1")
+                                           .arg(QStringLiteral(KORVALO_CONTACT_EMAIL)));
 }
 
 void StockChartWindow::Option_Click(const StockModel &model)
@@ -131,7 +131,7 @@ void StockChartWindow::Timer1_Timer()
     if (!texts)
         return;
     Label7->setText(texts->percentage);
-    Label8->setText(texts->verdict);
+    Label8->setText(QCoreApplication::translate("Comparison", texts->verdict.toUtf8()));
 }
 
 void StockChartWindow::Command1_Click()

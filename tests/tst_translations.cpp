@@ -1,0 +1,284 @@
+#include "i18n/languages.h"
+#include "support/korvalotest.h"
+#include "windows/compactwindow.h"
+#include "windows/decoderwindow.h"
+#include "windows/mainwindow.h"
+#include "windows/picturebutton.h"
+#include "windows/secretwindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+using namespace KorvaloTest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The program's and Qt's translations for one language while it lives; none for English.
+class LanguageScope
+{
+public:
+    explicit LanguageScope(const QString &language)
+    {
+        if (language == u"en")
+            return;
+        QVERIFY(m_program.load(u":/i18n/korvalo_"_s + language));
+        QCoreApplication::installTranslator(&m_program);
+        if (m_qt.load(u"qtbase_"_s + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&m_qt);
+    }
+    ~LanguageScope()
+    {
+        QCoreApplication::removeTranslator(&m_program);
+        QCoreApplication::removeTranslator(&m_qt);
+    }
+
+private:
+    QTranslator m_program;
+    QTranslator m_qt;
+};
+
+// Where a text does not fit its box, in words a translator can act on.
+QStringList clippedTexts(QWidget *window)
+{
+    QStringList clipped;
+    const auto complain = [&](const QWidget *w, const QString &text, const QString &how) {
+        clipped << QStringLiteral("%1/%2 \"%3\": %4")
+                       .arg(window->objectName(), w->objectName(), text, how);
+    };
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const QRect box = label->contentsRect();
+        const QFontMetrics metrics(label->font());
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = metrics.boundingRect(QRect(box.topLeft(), QSize(box.width(), 10000)),
+                                                  flags, label->text());
+        // Opaque labels made after this one and beside it cover its right part.
+        int right = box.width();
+        for (QWidget *sibling : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QRect other = sibling->geometry();
+            if (sibling != label && sibling->autoFillBackground() && sibling->isVisibleTo(window) &&
+                other.left() > label->x() && other.top() < label->geometry().bottom() &&
+                other.bottom() > label->y() &&
+                window->children().indexOf(sibling) > window->children().indexOf(label))
+                right = qMin(right, other.left() - label->x());
+        }
+        if (needed.width() > right)
+            complain(label, label->text(),
+                     QStringLiteral("%1 px wide in %2").arg(needed.width()).arg(right));
+        // The design's boxes are snug: the descent of the last line may reach past the box, as
+        // it does in English.
+        if (needed.height() > box.height() + metrics.descent())
+            complain(label, label->text(),
+                     QStringLiteral("%1 px high in %2").arg(needed.height()).arg(box.height()));
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(window) || button->text().isEmpty())
+            continue;
+        if (auto *picture = qobject_cast<PictureButton *>(button)) {
+            const QFont font = picture->captionFont();
+            const QFontMetrics metrics(font);
+            for (const QString &line : button->text().split(u'\n')) {
+                if (metrics.horizontalAdvance(line) > button->width() - 8)
+                    complain(button, line, u"wider than the button"_s);
+            }
+            if (font.pixelSize() < PictureButton::MinCaptionPixels)
+                complain(button, button->text(), u"in too small a font"_s);
+        } else if (auto *radio = qobject_cast<QRadioButton *>(button)) {
+            QStyle *style = radio->style();
+            const int needed =
+                style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio) +
+                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio) +
+                radio->fontMetrics().horizontalAdvance(radio->text());
+            if (needed > radio->width())
+                complain(radio, radio->text(),
+                         QStringLiteral("%1 px wide in %2").arg(needed).arg(radio->width()));
+        } else {
+            // A push button's text within its frame.
+            const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 8;
+            if (needed > button->width())
+                complain(button, button->text(),
+                         QStringLiteral("%1 px wide in %2").arg(needed).arg(button->width()));
+        }
+    }
+    return clipped;
+}
+
+// The longest texts each label of a window can show, set where the window shows them.
+void showLongestTexts(QWidget *window)
+{
+    const auto set = [window](const char *name, const QString &text) {
+        if (auto *label = window->findChild<QLabel *>(QLatin1String(name)))
+            label->setText(text);
+    };
+    const QString name = window->objectName();
+    if (name == u"Form1") {
+        auto *main = static_cast<MainWindow *>(window);
+        // The longest family, socket and numbers the dials and the chooser can bring together.
+        set("Label5",
+            main->summaryText({u"AthlonXP"_s, u"11200"_s, u"1024"_s, u"600"_s, u"Socket 754"_s}));
+        main->setClockText(u"Invalid CPU settings!"_s);
+        set("Label1", u"300MHz"_s);
+        set("Label2", u"23.5x"_s);
+    }
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chosenLanguage_data();
+    void chosenLanguage();
+    void systemLanguage();
+    void everyTextFits_data();
+    void everyTextFits();
+    void dataStaysUntranslated();
+};
+
+void TestTranslations::chosenLanguage_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("chosen");
+
+    QTest::newRow("German from Germany") << QStringList{"de-DE", "de"} << "de";
+    QTest::newRow("English first wins over German") << QStringList{"en", "de"} << "en";
+    QTest::newRow("a language not shipped, then Russian") << QStringList{"pt-BR", "ru"} << "ru";
+    QTest::newRow("only languages not shipped") << QStringList{"pt-BR", "ja"} << "en";
+    QTest::newRow("locale names as LANG writes them") << QStringList{"fr_FR.UTF-8"} << "fr";
+    QTest::newRow("the C locale is English") << QStringList{"C"} << "en";
+    QTest::newRow("capitals") << QStringList{"PL-pl"} << "pl";
+    QTest::newRow("nothing at all") << QStringList{} << "en";
+}
+
+void TestTranslations::chosenLanguage()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, chosen);
+    QCOMPARE(Languages::chosen(uiLanguages), chosen);
+}
+
+void TestTranslations::systemLanguage()
+{
+    // ctest runs this under several environments and says what each must give.
+    const QString expected = qEnvironmentVariable("KORVALO_EXPECT_LANGUAGE");
+    if (expected.isEmpty())
+        QSKIP("run by ctest, which names the language the environment must give");
+    QCOMPARE(Languages::install(QCoreApplication::instance()), expected);
+
+    Fixture f(NumberFormat::system());
+    const QString quit = qEnvironmentVariable("KORVALO_EXPECT_QUIT");
+    QCOMPARE(f.text(u"Label6"_s), quit);
+    QCOMPARE(f.text(u"Label2"_s), qEnvironmentVariable("KORVALO_EXPECT_MULTIPLIER"));
+    QCOMPARE(f.text(u"Label3"_s), u"2000+"_s);
+    if (expected == u"en") {
+        // Exactly the English the program is written in.
+        QCOMPARE(f.text(u"Label5"_s),
+                 u"AMD AthlonXP 2000+, 256KB L2, 266MHz bus, Socket A interface"_s);
+    }
+}
+
+void TestTranslations::everyTextFits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("opener"); // the main window's control; none for the main window
+    QTest::addColumn<QString>("window");
+
+    QStringList languages = Languages::shipped();
+    languages.prepend(u"en"_s);
+    const char *const windows[][3] = {
+        {"", "Form1", "main window"},          {"Command1", "Form2", "CPU type chooser"},
+        {"Command2", "Form3", "stock chart"},  {"Command3", "Form4", "decoder"},
+        {"Command4", "Form5", "about window"}, {"Label9", "formmini", "compact window"},
+        {"secret", "Form6", "secret window"},
+    };
+    for (const QString &language : std::as_const(languages)) {
+        for (const auto &w : windows)
+            QTest::addRow("%s, %s", qPrintable(language), w[2])
+                << language << QString::fromLatin1(w[0]) << QString::fromLatin1(w[1]);
+    }
+}
+
+void TestTranslations::everyTextFits()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+
+    LanguageScope scope(language);
+    Fixture f;
+    QStringList clipped;
+    const auto measure = [&](QWidget *w) {
+        showLongestTexts(w);
+        clipped = clippedTexts(w);
+        auto *decoder = qobject_cast<DecoderWindow *>(w);
+        if (!decoder)
+            return;
+        // The longest texts each field can show: a Thoroughbred with the longest codes, and
+        // the other packaging kinds.
+        const QStringList variants[] = {
+            {u"AXDA2400DKQ3E"_s, u"7654321260789X"_s, u"AIUHB0310MPMW"_s},
+            {u"AXDA2400AMQ4E"_s, u"7654321260789X"_s, u"AIUHB0310MPMW"_s},
+            {u"AXDA2400MKT2B"_s, u"7654321260789X"_s, u"AIUHB0310MPMW"_s},
+        };
+        for (const QStringList &lines : variants) {
+            for (int i = 0; i < 3; ++i)
+                w->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i + 1))->setText(lines[i]);
+            decoder->Timer1_Timer();
+            clipped += clippedTexts(w);
+        }
+    };
+
+    if (opener.isEmpty()) {
+        measure(f.main());
+    } else if (window == u"formmini") {
+        QVERIFY(click(f.main(), opener));
+        QVERIFY(f.app->compactWindow());
+        measure(f.app->compactWindow());
+    } else if (window == u"Form6") {
+        SecretWindow secret(f.main());
+        secret.show();
+        measure(&secret);
+    } else {
+        const auto poll = whenModal(window, [&](QWidget *w) { measure(w); });
+        QVERIFY(click(f.main(), opener));
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u"\n"_s)));
+}
+
+void TestTranslations::dataStaysUntranslated()
+{
+    // Ratings, numbers, units and names read the same in every language; the stock chart
+    // compares against the rating text, so that text must never change.
+    for (const QString &language : Languages::shipped()) {
+        LanguageScope scope(language);
+        Fixture f;
+        QCOMPARE(f.text(u"Label3"_s), u"2000+"_s);
+        QCOMPARE(f.text(u"Label4"_s), u"1662MHz"_s);
+        QCOMPARE(f.text(u"Label2"_s), u"12.5x"_s);
+        QVERIFY2(f.text(u"Label5"_s).startsWith(u"AMD AthlonXP 2000+, 256KB L2, "_s),
+                 qPrintable(f.text(u"Label5"_s)));
+        QVERIFY(f.text(u"Label5"_s).contains(u"Socket A"_s));
+        f.settings().cpufsb = u"99"_s;
+        f.main()->UpdateRating();
+        QCOMPARE(f.text(u"Label3"_s), u"BAD+"_s);
+        QVERIFY2(f.text(u"Label4"_s) != u"Invalid CPU settings!"_s, qPrintable(language));
+    }
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

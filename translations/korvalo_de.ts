@@ -1,0 +1,398 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>ABOUT</source>
+        <translation>ÜBER</translation>
+    </message>
+    <message>
+        <source>Korvalo is free software and comes with no warranty. Its ratings are estimates from clock and cache; check your board&apos;s manual before you change any setting.</source>
+        <translation>Korvalo ist freie Software ohne jede Gewährleistung. Die Ratings sind Schätzungen aus Takt und Cache; lesen Sie das Handbuch Ihres Boards, bevor Sie etwas einstellen.</translation>
+    </message>
+    <message>
+        <source>Thanks goes to...</source>
+        <translation>Dank geht an …</translation>
+    </message>
+    <message>
+        <source>the overclocking community,
+everyone who reported a marking,
+everyone who tested a new rating,
+and you, for reading this far.</source>
+        <translation>die Übertakter-Gemeinde,
+alle, die eine Markierung gemeldet haben,
+alle, die ein neues Rating getestet haben,
+und Sie, weil Sie bis hier gelesen haben.</translation>
+    </message>
+    <message>
+        <source>Questions and reports: %1</source>
+        <translation>Fragen und Meldungen: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>You found a secret!</source>
+        <translation>Sie haben ein Geheimnis gefunden!</translation>
+    </message>
+</context>
+<context>
+    <name>CompactWindow</name>
+    <message>
+        <source>CPU core type</source>
+        <translation>CPU-Kern</translation>
+    </message>
+    <message>
+        <source>Front side bus (non DDR)</source>
+        <translation>FSB-Takt (ohne DDR)</translation>
+    </message>
+    <message>
+        <source>Front side bus</source>
+        <translation>FSB-Takt</translation>
+    </message>
+    <message>
+        <source>CPU multiplier</source>
+        <translation>Multiplikator</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>ZURÜCK</translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>faster than current settings</source>
+        <translation>schneller als jetzt</translation>
+    </message>
+    <message>
+        <source>slower than current settings</source>
+        <translation>langsamer als jetzt</translation>
+    </message>
+    <message>
+        <source>Select a different setting</source>
+        <translation>Anderes Modell wählen</translation>
+    </message>
+</context>
+<context>
+    <name>CpuTypeWindow</name>
+    <message>
+        <source>CHANGE CPU TYPE</source>
+        <translation>CPU-TYP WECHSELN</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderWindow</name>
+    <message>
+        <source>STEPPING DECODER</source>
+        <translation>STEPPING-DECODER</translation>
+    </message>
+    <message>
+        <source>Model code line</source>
+        <translation>Zeile mit dem Modellcode</translation>
+    </message>
+    <message>
+        <source>Batch code line</source>
+        <translation>Zeile mit der Chargennummer</translation>
+    </message>
+    <message>
+        <source>Stepping code line</source>
+        <translation>Zeile mit Stepping und Datum</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Front side bus clock</source>
+        <translation>FSB-Takt</translation>
+    </message>
+    <message>
+        <source>Clock multiplier</source>
+        <translation>Multiplikator</translation>
+    </message>
+    <message>
+        <source>CPU TYPE</source>
+        <translation>CPU-TYP</translation>
+    </message>
+    <message>
+        <source>CPU type</source>
+        <translation>CPU-Typ</translation>
+    </message>
+    <message>
+        <source>STOCK
+CHART</source>
+        <translation>SERIEN-
+MODELLE</translation>
+    </message>
+    <message>
+        <source>Stock chart</source>
+        <translation>Serienmodelle</translation>
+    </message>
+    <message>
+        <source>STEPPING
+DECODER</source>
+        <translation>STEPPING-
+DECODER</translation>
+    </message>
+    <message>
+        <source>Stepping decoder</source>
+        <translation>Stepping-Decoder</translation>
+    </message>
+    <message>
+        <source>ABOUT</source>
+        <translation>ÜBER</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Korvalo</translation>
+    </message>
+    <message>
+        <source>Select CPU type, then move dials to change FSB and multiplier to your choice</source>
+        <translation>CPU-Typ wählen, dann FSB und Multiplikator an den Drehknöpfen einstellen</translation>
+    </message>
+    <message>
+        <source>Partner web site</source>
+        <translation>Website des Partners</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Beendet das Programm</translation>
+    </message>
+    <message>
+        <source>MINI</source>
+        <translation>MINI</translation>
+    </message>
+    <message>
+        <source>Opens the compact calculator</source>
+        <translation>Öffnet den kompakten Rechner</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The partner site is at %1</source>
+        <translation>Es ließ sich kein Webbrowser öffnen. Die Website des Partners ist %1</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>Invalid CPU settings!</source>
+        <translation>Ungültige Einstellungen!</translation>
+    </message>
+    <message>
+        <source>AMD %1 %2+, %3KB L2, %4MHz bus, %5 interface</source>
+        <extracomment>The summary line. %1 is the family (AthlonXP), %2 the rating, %3 the L2 cache in KB, %4 the bus clock in MHz, %5 the socket (Socket A). Keep &quot;AMD&quot; and the units.</extracomment>
+        <translation>AMD %1 %2+, %3KB L2, %4MHz Bus, %5</translation>
+    </message>
+</context>
+<context>
+    <name>MarkingDecoder</name>
+    <message>
+        <source>Ceramic Pin Grid Array</source>
+        <translation>Keramik-PGA</translation>
+    </message>
+    <message>
+        <source>Organic Pin Grid Array</source>
+        <translation>Organisches PGA</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Steckkarte</translation>
+    </message>
+    <message>
+        <source>CPU type:</source>
+        <translation>CPU-Typ:</translation>
+    </message>
+    <message>
+        <source>CPU speed:</source>
+        <translation>CPU-Rating:</translation>
+    </message>
+    <message>
+        <source>Packaging:</source>
+        <translation>Gehäuse:</translation>
+    </message>
+    <message>
+        <source>Voltage:</source>
+        <translation>Spannung:</translation>
+    </message>
+    <message>
+        <source>Max temp:</source>
+        <translation>Max. Temp.:</translation>
+    </message>
+    <message>
+        <source>L2 cache:</source>
+        <translation>L2-Cache:</translation>
+    </message>
+    <message>
+        <source>System bus:</source>
+        <translation>Systembus:</translation>
+    </message>
+    <message>
+        <source>Batch no:</source>
+        <translation>Chargen-Nr.:</translation>
+    </message>
+    <message>
+        <source>Stepping:</source>
+        <translation>Stepping:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Jahr:</translation>
+    </message>
+    <message>
+        <source>Week:</source>
+        <translation>Woche:</translation>
+    </message>
+    <message>
+        <source>Batch:</source>
+        <translation>Charge:</translation>
+    </message>
+    <message>
+        <source>Downgraded from:</source>
+        <translation>Vorher:</translation>
+    </message>
+</context>
+<context>
+    <name>SecretWindow</name>
+    <message>
+        <source>FRENCHMAN POWER!</source>
+        <translation>FRENCHMAN POWER!</translation>
+    </message>
+    <message>
+        <source>Cartoon</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <source>sacre bleu! l&apos;ordinatier programme, cest merde!!!</source>
+        <extracomment>A joke in deliberately broken French; keep it as it is unless your language has a better one.</extracomment>
+        <translation>sacre bleu! l&apos;ordinatier programme, cest merde!!!</translation>
+    </message>
+    <message>
+        <source>Au Revouir</source>
+        <translation>Au Revouir</translation>
+    </message>
+</context>
+<context>
+    <name>SkinWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StockChartWindow</name>
+    <message>
+        <source>STOCK CHART</source>
+        <translation>SERIENMODELLE</translation>
+    </message>
+    <message>
+        <source>BAD+ has been detected! Please report this to %1</source>
+        <translation>BAD+ erkannt! Bitte melden Sie das an %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvalo-cli</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the rating, the clock and the summary of the settings, one per line.</source>
+        <translation>Rating, Takt und Zusammenfassung der Einstellungen ausgeben, je eine Zeile.</translation>
+    </message>
+    <message>
+        <source>Decode the one to three code lines given as arguments and print the decoder&apos;s thirteen texts.</source>
+        <translation>Die ein bis drei als Argumente gegebenen Codezeilen entschlüsseln und die dreizehn Texte des Decoders ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print the 21 stock models, each compared with the rating of the settings.</source>
+        <translation>Die 21 Serienmodelle ausgeben, jedes verglichen mit dem Rating der Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Answer the queries on standard input, one result line per query (see below).</source>
+        <translation>Die Anfragen von der Standardeingabe beantworten, eine Ergebniszeile je Anfrage (siehe unten).</translation>
+    </message>
+    <message>
+        <source>Core type, as the CPU type chooser sets it: morgan, palomino, thoroughbred, barton, amd64 or 1 to 4 (default palomino).</source>
+        <translation>Kerntyp, wie ihn die CPU-Typ-Auswahl setzt: morgan, palomino, thoroughbred, barton, amd64 oder 1 bis 4 (Vorgabe palomino).</translation>
+    </message>
+    <message>
+        <source>core</source>
+        <translation>Kern</translation>
+    </message>
+    <message>
+        <source>Front-side-bus clock in MHz (default 133).</source>
+        <translation>FSB-Takt in MHz (Vorgabe 133).</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Clock multiplier (default 12.5).</source>
+        <translation>Multiplikator (Vorgabe 12.5).</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Write JSON: one object, or one array with --stock.</source>
+        <translation>JSON schreiben: ein Objekt, bei --stock ein Array.</translation>
+    </message>
+    <message>
+        <source>Korvalo rates the settings of Athlon XP, Duron and Athlon64 processors and
+decodes the code lines printed on their packages. Without options it opens its
+main window; &quot;korvalo mini&quot; and &quot;korvalo minieur&quot; open a compact window.</source>
+        <translation>Korvalo bewertet die Einstellungen von Athlon-XP-, Duron- und Athlon64-Prozessoren
+und entschlüsselt die auf ihre Gehäuse gedruckten Codezeilen. Ohne Optionen öffnet
+es sein Hauptfenster; &quot;korvalo mini&quot; und &quot;korvalo minieur&quot; öffnen ein kompaktes Fenster.</translation>
+    </message>
+    <message>
+        <source>With --decode: a code line of the package.</source>
+        <translation>Mit --decode: eine Codezeile des Gehäuses.</translation>
+    </message>
+    <message>
+        <source>Numbers take a point or a comma before the fraction.
+
+Queries for --batch, one per line, fields separated by tabs or spaces;
+blank lines and lines starting with # are skipped:
+  rate CORE FSB MULTIPLIER
+  decode LINE1 [LINE2 [LINE3]]
+
+Exit status: 0 done, 1 invalid settings (--rate, --stock) or a bad batch line,
+2 an unknown option, a missing or unreadable value or a wrong combination.
+
+Examples:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</source>
+        <translation>Zahlen nehmen Punkt oder Komma vor den Nachkommastellen.
+
+Anfragen für --batch, eine je Zeile, Felder durch Tabulatoren oder Leerzeichen getrennt;
+leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen:
+  rate CORE FSB MULTIPLIER
+  decode LINE1 [LINE2 [LINE3]]
+
+Exit-Status: 0 erledigt, 1 ungültige Einstellungen (--rate, --stock) oder eine fehlerhafte
+Batch-Zeile, 2 eine unbekannte Option, ein fehlender oder unlesbarer Wert oder eine
+falsche Kombination.
+
+Beispiele:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,397 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>ABOUT</source>
+        <translation>ACERCA DE</translation>
+    </message>
+    <message>
+        <source>Korvalo is free software and comes with no warranty. Its ratings are estimates from clock and cache; check your board&apos;s manual before you change any setting.</source>
+        <translation>Korvalo es software libre y no ofrece garantía alguna. Sus ratings son estimaciones a partir de reloj y caché; consulte el manual de su placa antes de cambiar nada.</translation>
+    </message>
+    <message>
+        <source>Thanks goes to...</source>
+        <translation>Gracias a…</translation>
+    </message>
+    <message>
+        <source>the overclocking community,
+everyone who reported a marking,
+everyone who tested a new rating,
+and you, for reading this far.</source>
+        <translation>la comunidad del overclocking,
+quienes enviaron un marcado,
+quienes probaron un rating nuevo,
+y a usted, por leer hasta aquí.</translation>
+    </message>
+    <message>
+        <source>Questions and reports: %1</source>
+        <translation>Preguntas e informes: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>You found a secret!</source>
+        <translation>¡Ha encontrado un secreto!</translation>
+    </message>
+</context>
+<context>
+    <name>CompactWindow</name>
+    <message>
+        <source>CPU core type</source>
+        <translation>Núcleo CPU</translation>
+    </message>
+    <message>
+        <source>Front side bus (non DDR)</source>
+        <translation>FSB (sin DDR)</translation>
+    </message>
+    <message>
+        <source>Front side bus</source>
+        <translation>FSB</translation>
+    </message>
+    <message>
+        <source>CPU multiplier</source>
+        <translation>Multiplicador</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>VOLVER</translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>faster than current settings</source>
+        <translation>más rápido que el actual</translation>
+    </message>
+    <message>
+        <source>slower than current settings</source>
+        <translation>más lento que el actual</translation>
+    </message>
+    <message>
+        <source>Select a different setting</source>
+        <translation>Elija otro modelo</translation>
+    </message>
+</context>
+<context>
+    <name>CpuTypeWindow</name>
+    <message>
+        <source>CHANGE CPU TYPE</source>
+        <translation>CAMBIAR TIPO DE CPU</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderWindow</name>
+    <message>
+        <source>STEPPING DECODER</source>
+        <translation>DECODIFICADOR DE STEPPING</translation>
+    </message>
+    <message>
+        <source>Model code line</source>
+        <translation>Línea del código de modelo</translation>
+    </message>
+    <message>
+        <source>Batch code line</source>
+        <translation>Línea del lote</translation>
+    </message>
+    <message>
+        <source>Stepping code line</source>
+        <translation>Línea del stepping y la fecha</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Front side bus clock</source>
+        <translation>Reloj del FSB</translation>
+    </message>
+    <message>
+        <source>Clock multiplier</source>
+        <translation>Multiplicador</translation>
+    </message>
+    <message>
+        <source>CPU TYPE</source>
+        <translation>TIPO CPU</translation>
+    </message>
+    <message>
+        <source>CPU type</source>
+        <translation>Tipo de CPU</translation>
+    </message>
+    <message>
+        <source>STOCK
+CHART</source>
+        <translation>MODELOS
+DE SERIE</translation>
+    </message>
+    <message>
+        <source>Stock chart</source>
+        <translation>Modelos de serie</translation>
+    </message>
+    <message>
+        <source>STEPPING
+DECODER</source>
+        <translation>DECODIFICAR
+STEPPING</translation>
+    </message>
+    <message>
+        <source>Stepping decoder</source>
+        <translation>Decodificador de stepping</translation>
+    </message>
+    <message>
+        <source>ABOUT</source>
+        <translation>ACERCA DE</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de Korvalo</translation>
+    </message>
+    <message>
+        <source>Select CPU type, then move dials to change FSB and multiplier to your choice</source>
+        <translation>Elija el tipo de CPU y ajuste el FSB y el multiplicador con los diales</translation>
+    </message>
+    <message>
+        <source>Partner web site</source>
+        <translation>Sitio web del socio</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>SALIR</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Cierra el programa</translation>
+    </message>
+    <message>
+        <source>MINI</source>
+        <translation>MINI</translation>
+    </message>
+    <message>
+        <source>Opens the compact calculator</source>
+        <translation>Abre la calculadora compacta</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The partner site is at %1</source>
+        <translation>No se pudo abrir ningún navegador. El sitio del socio está en %1</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>Invalid CPU settings!</source>
+        <translation>¡Ajustes no válidos!</translation>
+    </message>
+    <message>
+        <source>AMD %1 %2+, %3KB L2, %4MHz bus, %5 interface</source>
+        <extracomment>The summary line. %1 is the family (AthlonXP), %2 the rating, %3 the L2 cache in KB, %4 the bus clock in MHz, %5 the socket (Socket A). Keep &quot;AMD&quot; and the units.</extracomment>
+        <translation>AMD %1 %2+, %3KB L2, bus de %4MHz, %5</translation>
+    </message>
+</context>
+<context>
+    <name>MarkingDecoder</name>
+    <message>
+        <source>Ceramic Pin Grid Array</source>
+        <translation>PGA cerámico</translation>
+    </message>
+    <message>
+        <source>Organic Pin Grid Array</source>
+        <translation>PGA orgánico</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>CPU type:</source>
+        <translation>Tipo de CPU:</translation>
+    </message>
+    <message>
+        <source>CPU speed:</source>
+        <translation>Rating de CPU:</translation>
+    </message>
+    <message>
+        <source>Packaging:</source>
+        <translation>Encapsulado:</translation>
+    </message>
+    <message>
+        <source>Voltage:</source>
+        <translation>Voltaje:</translation>
+    </message>
+    <message>
+        <source>Max temp:</source>
+        <translation>Temp. máx.:</translation>
+    </message>
+    <message>
+        <source>L2 cache:</source>
+        <translation>Caché L2:</translation>
+    </message>
+    <message>
+        <source>System bus:</source>
+        <translation>Bus del sistema:</translation>
+    </message>
+    <message>
+        <source>Batch no:</source>
+        <translation>N.º de lote:</translation>
+    </message>
+    <message>
+        <source>Stepping:</source>
+        <translation>Stepping:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Año:</translation>
+    </message>
+    <message>
+        <source>Week:</source>
+        <translation>Semana:</translation>
+    </message>
+    <message>
+        <source>Batch:</source>
+        <translation>Lote:</translation>
+    </message>
+    <message>
+        <source>Downgraded from:</source>
+        <translation>Rebajado de:</translation>
+    </message>
+</context>
+<context>
+    <name>SecretWindow</name>
+    <message>
+        <source>FRENCHMAN POWER!</source>
+        <translation>FRENCHMAN POWER!</translation>
+    </message>
+    <message>
+        <source>Cartoon</source>
+        <translation>Dibujo</translation>
+    </message>
+    <message>
+        <source>sacre bleu! l&apos;ordinatier programme, cest merde!!!</source>
+        <extracomment>A joke in deliberately broken French; keep it as it is unless your language has a better one.</extracomment>
+        <translation>sacre bleu! l&apos;ordinatier programme, cest merde!!!</translation>
+    </message>
+    <message>
+        <source>Au Revouir</source>
+        <translation>Au Revouir</translation>
+    </message>
+</context>
+<context>
+    <name>SkinWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StockChartWindow</name>
+    <message>
+        <source>STOCK CHART</source>
+        <translation>MODELOS DE SERIE</translation>
+    </message>
+    <message>
+        <source>BAD+ has been detected! Please report this to %1</source>
+        <translation>¡Se ha detectado BAD+! Por favor, comuníquelo a %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvalo-cli</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>Print the rating, the clock and the summary of the settings, one per line.</source>
+        <translation>Escribe el rating, el reloj y el resumen de los ajustes, uno por línea.</translation>
+    </message>
+    <message>
+        <source>Decode the one to three code lines given as arguments and print the decoder&apos;s thirteen texts.</source>
+        <translation>Decodifica las una a tres líneas de código dadas como argumentos y escribe los trece textos del decodificador.</translation>
+    </message>
+    <message>
+        <source>Print the 21 stock models, each compared with the rating of the settings.</source>
+        <translation>Escribe los 21 modelos de serie, cada uno comparado con el rating de los ajustes.</translation>
+    </message>
+    <message>
+        <source>Answer the queries on standard input, one result line per query (see below).</source>
+        <translation>Responde a las consultas de la entrada estándar, una línea de resultado por consulta (véase abajo).</translation>
+    </message>
+    <message>
+        <source>Core type, as the CPU type chooser sets it: morgan, palomino, thoroughbred, barton, amd64 or 1 to 4 (default palomino).</source>
+        <translation>Tipo de núcleo, como lo fija el selector de tipo de CPU: morgan, palomino, thoroughbred, barton, amd64 o de 1 a 4 (por omisión palomino).</translation>
+    </message>
+    <message>
+        <source>core</source>
+        <translation>núcleo</translation>
+    </message>
+    <message>
+        <source>Front-side-bus clock in MHz (default 133).</source>
+        <translation>Reloj del FSB en MHz (por omisión 133).</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Clock multiplier (default 12.5).</source>
+        <translation>Multiplicador (por omisión 12.5).</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Write JSON: one object, or one array with --stock.</source>
+        <translation>Escribe JSON: un objeto, o un array con --stock.</translation>
+    </message>
+    <message>
+        <source>Korvalo rates the settings of Athlon XP, Duron and Athlon64 processors and
+decodes the code lines printed on their packages. Without options it opens its
+main window; &quot;korvalo mini&quot; and &quot;korvalo minieur&quot; open a compact window.</source>
+        <translation>Korvalo calcula el rating de procesadores Athlon XP, Duron y Athlon64 y decodifica
+las líneas de código impresas en su encapsulado. Sin opciones abre su ventana
+principal; &quot;korvalo mini&quot; y &quot;korvalo minieur&quot; abren una ventana compacta.</translation>
+    </message>
+    <message>
+        <source>With --decode: a code line of the package.</source>
+        <translation>Con --decode: una línea de código del encapsulado.</translation>
+    </message>
+    <message>
+        <source>Numbers take a point or a comma before the fraction.
+
+Queries for --batch, one per line, fields separated by tabs or spaces;
+blank lines and lines starting with # are skipped:
+  rate CORE FSB MULTIPLIER
+  decode LINE1 [LINE2 [LINE3]]
+
+Exit status: 0 done, 1 invalid settings (--rate, --stock) or a bad batch line,
+2 an unknown option, a missing or unreadable value or a wrong combination.
+
+Examples:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</source>
+        <translation>Los números admiten punto o coma antes de los decimales.
+
+Consultas para --batch, una por línea, campos separados por tabuladores o espacios;
+se omiten las líneas vacías y las que empiezan por #:
+  rate CORE FSB MULTIPLIER
+  decode LINE1 [LINE2 [LINE3]]
+
+Estado de salida: 0 hecho, 1 ajustes no válidos (--rate, --stock) o una línea de batch
+errónea, 2 una opción desconocida, un valor que falta o ilegible o una combinación errónea.
+
+Ejemplos:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</translation>
+    </message>
+</context>
+</TS>

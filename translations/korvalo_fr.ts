@@ -1,0 +1,397 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>ABOUT</source>
+        <translation>À PROPOS</translation>
+    </message>
+    <message>
+        <source>Korvalo is free software and comes with no warranty. Its ratings are estimates from clock and cache; check your board&apos;s manual before you change any setting.</source>
+        <translation>Korvalo est un logiciel libre, fourni sans garantie. Ses ratings sont estimés d’après la fréquence et le cache ; lisez le manuel de votre carte mère avant tout réglage.</translation>
+    </message>
+    <message>
+        <source>Thanks goes to...</source>
+        <translation>Merci à…</translation>
+    </message>
+    <message>
+        <source>the overclocking community,
+everyone who reported a marking,
+everyone who tested a new rating,
+and you, for reading this far.</source>
+        <translation>la communauté de l’overclocking,
+ceux qui ont signalé un marquage,
+ceux qui ont testé un nouveau rating,
+et vous, pour avoir lu jusqu’ici.</translation>
+    </message>
+    <message>
+        <source>Questions and reports: %1</source>
+        <translation>Questions et rapports : %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>You found a secret!</source>
+        <translation>Vous avez trouvé un secret !</translation>
+    </message>
+</context>
+<context>
+    <name>CompactWindow</name>
+    <message>
+        <source>CPU core type</source>
+        <translation>Cœur CPU</translation>
+    </message>
+    <message>
+        <source>Front side bus (non DDR)</source>
+        <translation>FSB (hors DDR)</translation>
+    </message>
+    <message>
+        <source>Front side bus</source>
+        <translation>FSB</translation>
+    </message>
+    <message>
+        <source>CPU multiplier</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>RETOUR</translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>faster than current settings</source>
+        <translation>plus rapide que l’actuel</translation>
+    </message>
+    <message>
+        <source>slower than current settings</source>
+        <translation>plus lent que l’actuel</translation>
+    </message>
+    <message>
+        <source>Select a different setting</source>
+        <translation>Choisissez un autre modèle</translation>
+    </message>
+</context>
+<context>
+    <name>CpuTypeWindow</name>
+    <message>
+        <source>CHANGE CPU TYPE</source>
+        <translation>CHANGER DE TYPE DE CPU</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderWindow</name>
+    <message>
+        <source>STEPPING DECODER</source>
+        <translation>DÉCODEUR DE STEPPING</translation>
+    </message>
+    <message>
+        <source>Model code line</source>
+        <translation>Ligne du code de modèle</translation>
+    </message>
+    <message>
+        <source>Batch code line</source>
+        <translation>Ligne du lot</translation>
+    </message>
+    <message>
+        <source>Stepping code line</source>
+        <translation>Ligne du stepping et de la date</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Front side bus clock</source>
+        <translation>Fréquence du FSB</translation>
+    </message>
+    <message>
+        <source>Clock multiplier</source>
+        <translation>Coefficient multiplicateur</translation>
+    </message>
+    <message>
+        <source>CPU TYPE</source>
+        <translation>TYPE CPU</translation>
+    </message>
+    <message>
+        <source>CPU type</source>
+        <translation>Type de CPU</translation>
+    </message>
+    <message>
+        <source>STOCK
+CHART</source>
+        <translation>MODÈLES
+DE SÉRIE</translation>
+    </message>
+    <message>
+        <source>Stock chart</source>
+        <translation>Modèles de série</translation>
+    </message>
+    <message>
+        <source>STEPPING
+DECODER</source>
+        <translation>DÉCODEUR
+STEPPING</translation>
+    </message>
+    <message>
+        <source>Stepping decoder</source>
+        <translation>Décodeur de stepping</translation>
+    </message>
+    <message>
+        <source>ABOUT</source>
+        <translation>À PROPOS</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos de Korvalo</translation>
+    </message>
+    <message>
+        <source>Select CPU type, then move dials to change FSB and multiplier to your choice</source>
+        <translation>Choisissez le type de CPU, puis réglez le FSB et le coefficient aux molettes</translation>
+    </message>
+    <message>
+        <source>Partner web site</source>
+        <translation>Site web du partenaire</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>QUITTER</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Quitte le programme</translation>
+    </message>
+    <message>
+        <source>MINI</source>
+        <translation>MINI</translation>
+    </message>
+    <message>
+        <source>Opens the compact calculator</source>
+        <translation>Ouvre la calculatrice compacte</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The partner site is at %1</source>
+        <translation>Aucun navigateur n’a pu être ouvert. Le site du partenaire est %1</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>Invalid CPU settings!</source>
+        <translation>Réglages invalides !</translation>
+    </message>
+    <message>
+        <source>AMD %1 %2+, %3KB L2, %4MHz bus, %5 interface</source>
+        <extracomment>The summary line. %1 is the family (AthlonXP), %2 the rating, %3 the L2 cache in KB, %4 the bus clock in MHz, %5 the socket (Socket A). Keep &quot;AMD&quot; and the units.</extracomment>
+        <translation>AMD %1 %2+, %3KB L2, bus %4MHz, %5</translation>
+    </message>
+</context>
+<context>
+    <name>MarkingDecoder</name>
+    <message>
+        <source>Ceramic Pin Grid Array</source>
+        <translation>PGA céramique</translation>
+    </message>
+    <message>
+        <source>Organic Pin Grid Array</source>
+        <translation>PGA organique</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>CPU type:</source>
+        <translation>Type de CPU :</translation>
+    </message>
+    <message>
+        <source>CPU speed:</source>
+        <translation>Rating CPU :</translation>
+    </message>
+    <message>
+        <source>Packaging:</source>
+        <translation>Boîtier :</translation>
+    </message>
+    <message>
+        <source>Voltage:</source>
+        <translation>Tension :</translation>
+    </message>
+    <message>
+        <source>Max temp:</source>
+        <translation>Temp. max :</translation>
+    </message>
+    <message>
+        <source>L2 cache:</source>
+        <translation>Cache L2 :</translation>
+    </message>
+    <message>
+        <source>System bus:</source>
+        <translation>Bus système :</translation>
+    </message>
+    <message>
+        <source>Batch no:</source>
+        <translation>N° de lot :</translation>
+    </message>
+    <message>
+        <source>Stepping:</source>
+        <translation>Stepping :</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Année :</translation>
+    </message>
+    <message>
+        <source>Week:</source>
+        <translation>Semaine :</translation>
+    </message>
+    <message>
+        <source>Batch:</source>
+        <translation>Lot :</translation>
+    </message>
+    <message>
+        <source>Downgraded from:</source>
+        <translation>Déclassé de :</translation>
+    </message>
+</context>
+<context>
+    <name>SecretWindow</name>
+    <message>
+        <source>FRENCHMAN POWER!</source>
+        <translation>FRENCHMAN POWER!</translation>
+    </message>
+    <message>
+        <source>Cartoon</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <source>sacre bleu! l&apos;ordinatier programme, cest merde!!!</source>
+        <extracomment>A joke in deliberately broken French; keep it as it is unless your language has a better one.</extracomment>
+        <translation>sacre bleu! l&apos;ordinatier programme, cest merde!!!</translation>
+    </message>
+    <message>
+        <source>Au Revouir</source>
+        <translation>Au Revouir</translation>
+    </message>
+</context>
+<context>
+    <name>SkinWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StockChartWindow</name>
+    <message>
+        <source>STOCK CHART</source>
+        <translation>MODÈLES DE SÉRIE</translation>
+    </message>
+    <message>
+        <source>BAD+ has been detected! Please report this to %1</source>
+        <translation>BAD+ détecté ! Merci de le signaler à %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvalo-cli</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Print the rating, the clock and the summary of the settings, one per line.</source>
+        <translation>Affiche le rating, la fréquence et le résumé des réglages, un par ligne.</translation>
+    </message>
+    <message>
+        <source>Decode the one to three code lines given as arguments and print the decoder&apos;s thirteen texts.</source>
+        <translation>Décode les une à trois lignes de code données en arguments et affiche les treize textes du décodeur.</translation>
+    </message>
+    <message>
+        <source>Print the 21 stock models, each compared with the rating of the settings.</source>
+        <translation>Affiche les 21 modèles de série, chacun comparé au rating des réglages.</translation>
+    </message>
+    <message>
+        <source>Answer the queries on standard input, one result line per query (see below).</source>
+        <translation>Répond aux requêtes de l’entrée standard, une ligne de résultat par requête (voir plus bas).</translation>
+    </message>
+    <message>
+        <source>Core type, as the CPU type chooser sets it: morgan, palomino, thoroughbred, barton, amd64 or 1 to 4 (default palomino).</source>
+        <translation>Type de cœur, comme le règle le choix du type de CPU : morgan, palomino, thoroughbred, barton, amd64 ou 1 à 4 (par défaut palomino).</translation>
+    </message>
+    <message>
+        <source>core</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>Front-side-bus clock in MHz (default 133).</source>
+        <translation>Fréquence du FSB en MHz (par défaut 133).</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Clock multiplier (default 12.5).</source>
+        <translation>Coefficient multiplicateur (par défaut 12.5).</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Write JSON: one object, or one array with --stock.</source>
+        <translation>Écrit du JSON : un objet, ou un tableau avec --stock.</translation>
+    </message>
+    <message>
+        <source>Korvalo rates the settings of Athlon XP, Duron and Athlon64 processors and
+decodes the code lines printed on their packages. Without options it opens its
+main window; &quot;korvalo mini&quot; and &quot;korvalo minieur&quot; open a compact window.</source>
+        <translation>Korvalo évalue les réglages des processeurs Athlon XP, Duron et Athlon64 et décode
+les lignes de code imprimées sur leur boîtier. Sans option, il ouvre sa fenêtre
+principale ; « korvalo mini » et « korvalo minieur » ouvrent une fenêtre compacte.</translation>
+    </message>
+    <message>
+        <source>With --decode: a code line of the package.</source>
+        <translation>Avec --decode : une ligne de code du boîtier.</translation>
+    </message>
+    <message>
+        <source>Numbers take a point or a comma before the fraction.
+
+Queries for --batch, one per line, fields separated by tabs or spaces;
+blank lines and lines starting with # are skipped:
+  rate CORE FSB MULTIPLIER
+  decode LINE1 [LINE2 [LINE3]]
+
+Exit status: 0 done, 1 invalid settings (--rate, --stock) or a bad batch line,
+2 an unknown option, a missing or unreadable value or a wrong combination.
+
+Examples:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</source>
+        <translation>Les nombres prennent un point ou une virgule avant la partie décimale.
+
+Requêtes pour --batch, une par ligne, champs séparés par des tabulations ou des espaces ;
+les lignes vides et celles qui commencent par # sont ignorées :
+  rate CORE FSB MULTIPLIER
+  decode LINE1 [LINE2 [LINE3]]
+
+Code de sortie : 0 fait, 1 réglages invalides (--rate, --stock) ou une ligne de batch
+erronée, 2 une option inconnue, une valeur manquante ou illisible ou une combinaison fautive.
+
+Exemples :
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</translation>
+    </message>
+</context>
+</TS>

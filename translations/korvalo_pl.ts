@@ -1,0 +1,397 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>ABOUT</source>
+        <translation>O PROGRAMIE</translation>
+    </message>
+    <message>
+        <source>Korvalo is free software and comes with no warranty. Its ratings are estimates from clock and cache; check your board&apos;s manual before you change any setting.</source>
+        <translation>Korvalo jest wolnym oprogramowaniem bez żadnej gwarancji. Ratingi są szacowane z taktowania i cache; przed zmianą ustawień zajrzyj do instrukcji płyty głównej.</translation>
+    </message>
+    <message>
+        <source>Thanks goes to...</source>
+        <translation>Podziękowania dla…</translation>
+    </message>
+    <message>
+        <source>the overclocking community,
+everyone who reported a marking,
+everyone who tested a new rating,
+and you, for reading this far.</source>
+        <translation>społeczności overclockerów,
+wszystkim, którzy zgłosili oznaczenie,
+wszystkim, którzy testowali nowy rating,
+i Tobie, że czytasz aż dotąd.</translation>
+    </message>
+    <message>
+        <source>Questions and reports: %1</source>
+        <translation>Pytania i zgłoszenia: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>You found a secret!</source>
+        <translation>Znalazłeś sekret!</translation>
+    </message>
+</context>
+<context>
+    <name>CompactWindow</name>
+    <message>
+        <source>CPU core type</source>
+        <translation>Rdzeń CPU</translation>
+    </message>
+    <message>
+        <source>Front side bus (non DDR)</source>
+        <translation>FSB (bez DDR)</translation>
+    </message>
+    <message>
+        <source>Front side bus</source>
+        <translation>FSB</translation>
+    </message>
+    <message>
+        <source>CPU multiplier</source>
+        <translation>Mnożnik</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>WSTECZ</translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>faster than current settings</source>
+        <translation>szybszy niż obecny</translation>
+    </message>
+    <message>
+        <source>slower than current settings</source>
+        <translation>wolniejszy niż obecny</translation>
+    </message>
+    <message>
+        <source>Select a different setting</source>
+        <translation>Wybierz inny model</translation>
+    </message>
+</context>
+<context>
+    <name>CpuTypeWindow</name>
+    <message>
+        <source>CHANGE CPU TYPE</source>
+        <translation>ZMIEŃ TYP CPU</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderWindow</name>
+    <message>
+        <source>STEPPING DECODER</source>
+        <translation>DEKODER STEPPINGU</translation>
+    </message>
+    <message>
+        <source>Model code line</source>
+        <translation>Wiersz z kodem modelu</translation>
+    </message>
+    <message>
+        <source>Batch code line</source>
+        <translation>Wiersz z numerem partii</translation>
+    </message>
+    <message>
+        <source>Stepping code line</source>
+        <translation>Wiersz ze steppingiem i datą</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Front side bus clock</source>
+        <translation>Taktowanie FSB</translation>
+    </message>
+    <message>
+        <source>Clock multiplier</source>
+        <translation>Mnożnik</translation>
+    </message>
+    <message>
+        <source>CPU TYPE</source>
+        <translation>TYP CPU</translation>
+    </message>
+    <message>
+        <source>CPU type</source>
+        <translation>Typ CPU</translation>
+    </message>
+    <message>
+        <source>STOCK
+CHART</source>
+        <translation>MODELE
+SERYJNE</translation>
+    </message>
+    <message>
+        <source>Stock chart</source>
+        <translation>Modele seryjne</translation>
+    </message>
+    <message>
+        <source>STEPPING
+DECODER</source>
+        <translation>DEKODER
+STEPPINGU</translation>
+    </message>
+    <message>
+        <source>Stepping decoder</source>
+        <translation>Dekoder steppingu</translation>
+    </message>
+    <message>
+        <source>ABOUT</source>
+        <translation>O PROGRAMIE</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Select CPU type, then move dials to change FSB and multiplier to your choice</source>
+        <translation>Wybierz typ CPU, a potem ustaw FSB i mnożnik pokrętłami</translation>
+    </message>
+    <message>
+        <source>Partner web site</source>
+        <translation>Strona partnera</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>KONIEC</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Zamyka program</translation>
+    </message>
+    <message>
+        <source>MINI</source>
+        <translation>MINI</translation>
+    </message>
+    <message>
+        <source>Opens the compact calculator</source>
+        <translation>Otwiera kompaktowy kalkulator</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The partner site is at %1</source>
+        <translation>Nie udało się otworzyć przeglądarki. Strona partnera: %1</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>Invalid CPU settings!</source>
+        <translation>Błędne ustawienia!</translation>
+    </message>
+    <message>
+        <source>AMD %1 %2+, %3KB L2, %4MHz bus, %5 interface</source>
+        <extracomment>The summary line. %1 is the family (AthlonXP), %2 the rating, %3 the L2 cache in KB, %4 the bus clock in MHz, %5 the socket (Socket A). Keep &quot;AMD&quot; and the units.</extracomment>
+        <translation>AMD %1 %2+, %3KB L2, magistrala %4MHz, %5</translation>
+    </message>
+</context>
+<context>
+    <name>MarkingDecoder</name>
+    <message>
+        <source>Ceramic Pin Grid Array</source>
+        <translation>PGA ceramiczny</translation>
+    </message>
+    <message>
+        <source>Organic Pin Grid Array</source>
+        <translation>PGA organiczny</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karta</translation>
+    </message>
+    <message>
+        <source>CPU type:</source>
+        <translation>Typ CPU:</translation>
+    </message>
+    <message>
+        <source>CPU speed:</source>
+        <translation>Rating CPU:</translation>
+    </message>
+    <message>
+        <source>Packaging:</source>
+        <translation>Obudowa:</translation>
+    </message>
+    <message>
+        <source>Voltage:</source>
+        <translation>Napięcie:</translation>
+    </message>
+    <message>
+        <source>Max temp:</source>
+        <translation>Maks. temp.:</translation>
+    </message>
+    <message>
+        <source>L2 cache:</source>
+        <translation>Cache L2:</translation>
+    </message>
+    <message>
+        <source>System bus:</source>
+        <translation>Magistrala:</translation>
+    </message>
+    <message>
+        <source>Batch no:</source>
+        <translation>Nr partii:</translation>
+    </message>
+    <message>
+        <source>Stepping:</source>
+        <translation>Stepping:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Rok:</translation>
+    </message>
+    <message>
+        <source>Week:</source>
+        <translation>Tydzień:</translation>
+    </message>
+    <message>
+        <source>Batch:</source>
+        <translation>Partia:</translation>
+    </message>
+    <message>
+        <source>Downgraded from:</source>
+        <translation>Obniżony z:</translation>
+    </message>
+</context>
+<context>
+    <name>SecretWindow</name>
+    <message>
+        <source>FRENCHMAN POWER!</source>
+        <translation>FRENCHMAN POWER!</translation>
+    </message>
+    <message>
+        <source>Cartoon</source>
+        <translation>Rysunek</translation>
+    </message>
+    <message>
+        <source>sacre bleu! l&apos;ordinatier programme, cest merde!!!</source>
+        <extracomment>A joke in deliberately broken French; keep it as it is unless your language has a better one.</extracomment>
+        <translation>sacre bleu! l&apos;ordinatier programme, cest merde!!!</translation>
+    </message>
+    <message>
+        <source>Au Revouir</source>
+        <translation>Au Revouir</translation>
+    </message>
+</context>
+<context>
+    <name>SkinWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StockChartWindow</name>
+    <message>
+        <source>STOCK CHART</source>
+        <translation>MODELE SERYJNE</translation>
+    </message>
+    <message>
+        <source>BAD+ has been detected! Please report this to %1</source>
+        <translation>Wykryto BAD+! Zgłoś to proszę na adres %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvalo-cli</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Pokazuje tę pomoc i kończy.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Pokazuje wersję i kończy.</translation>
+    </message>
+    <message>
+        <source>Print the rating, the clock and the summary of the settings, one per line.</source>
+        <translation>Wypisuje rating, taktowanie i podsumowanie ustawień, każde w osobnym wierszu.</translation>
+    </message>
+    <message>
+        <source>Decode the one to three code lines given as arguments and print the decoder&apos;s thirteen texts.</source>
+        <translation>Dekoduje od jednego do trzech wierszy kodu podanych jako argumenty i wypisuje trzynaście tekstów dekodera.</translation>
+    </message>
+    <message>
+        <source>Print the 21 stock models, each compared with the rating of the settings.</source>
+        <translation>Wypisuje 21 modeli seryjnych, każdy w porównaniu z ratingiem ustawień.</translation>
+    </message>
+    <message>
+        <source>Answer the queries on standard input, one result line per query (see below).</source>
+        <translation>Odpowiada na zapytania ze standardowego wejścia, jeden wiersz wyniku na zapytanie (zob. niżej).</translation>
+    </message>
+    <message>
+        <source>Core type, as the CPU type chooser sets it: morgan, palomino, thoroughbred, barton, amd64 or 1 to 4 (default palomino).</source>
+        <translation>Typ rdzenia, jak ustawia go wybór typu CPU: morgan, palomino, thoroughbred, barton, amd64 lub od 1 do 4 (domyślnie palomino).</translation>
+    </message>
+    <message>
+        <source>core</source>
+        <translation>rdzeń</translation>
+    </message>
+    <message>
+        <source>Front-side-bus clock in MHz (default 133).</source>
+        <translation>Taktowanie FSB w MHz (domyślnie 133).</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Clock multiplier (default 12.5).</source>
+        <translation>Mnożnik (domyślnie 12.5).</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Write JSON: one object, or one array with --stock.</source>
+        <translation>Wypisuje JSON: jeden obiekt albo tablicę przy --stock.</translation>
+    </message>
+    <message>
+        <source>Korvalo rates the settings of Athlon XP, Duron and Athlon64 processors and
+decodes the code lines printed on their packages. Without options it opens its
+main window; &quot;korvalo mini&quot; and &quot;korvalo minieur&quot; open a compact window.</source>
+        <translation>Korvalo ocenia ustawienia procesorów Athlon XP, Duron i Athlon64 i dekoduje
+wiersze kodu nadrukowane na ich obudowach. Bez opcji otwiera okno główne;
+„korvalo mini” i „korvalo minieur” otwierają okno kompaktowe.</translation>
+    </message>
+    <message>
+        <source>With --decode: a code line of the package.</source>
+        <translation>Z --decode: wiersz kodu z obudowy.</translation>
+    </message>
+    <message>
+        <source>Numbers take a point or a comma before the fraction.
+
+Queries for --batch, one per line, fields separated by tabs or spaces;
+blank lines and lines starting with # are skipped:
+  rate CORE FSB MULTIPLIER
+  decode LINE1 [LINE2 [LINE3]]
+
+Exit status: 0 done, 1 invalid settings (--rate, --stock) or a bad batch line,
+2 an unknown option, a missing or unreadable value or a wrong combination.
+
+Examples:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</source>
+        <translation>Liczby przyjmują kropkę lub przecinek przed częścią ułamkową.
+
+Zapytania dla --batch, po jednym w wierszu, pola oddzielone tabulatorami lub spacjami;
+puste wiersze i wiersze zaczynające się od # są pomijane:
+  rate CORE FSB MULTIPLIER
+  decode LINE1 [LINE2 [LINE3]]
+
+Kod wyjścia: 0 gotowe, 1 błędne ustawienia (--rate, --stock) lub błędny wiersz batch,
+2 nieznana opcja, brakująca lub nieczytelna wartość albo zła kombinacja.
+
+Przykłady:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,397 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>ABOUT</source>
+        <translation>О ПРОГРАММЕ</translation>
+    </message>
+    <message>
+        <source>Korvalo is free software and comes with no warranty. Its ratings are estimates from clock and cache; check your board&apos;s manual before you change any setting.</source>
+        <translation>Korvalo — свободная программа без каких-либо гарантий. Рейтинги оценены по частоте и кэшу; прежде чем что-то менять, сверьтесь с руководством к плате.</translation>
+    </message>
+    <message>
+        <source>Thanks goes to...</source>
+        <translation>Спасибо…</translation>
+    </message>
+    <message>
+        <source>the overclocking community,
+everyone who reported a marking,
+everyone who tested a new rating,
+and you, for reading this far.</source>
+        <translation>сообществу оверклокеров,
+всем, кто прислал маркировку,
+всем, кто проверял новый рейтинг,
+и вам — за то, что дочитали.</translation>
+    </message>
+    <message>
+        <source>Questions and reports: %1</source>
+        <translation>Вопросы и сообщения: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>You found a secret!</source>
+        <translation>Вы нашли секрет!</translation>
+    </message>
+</context>
+<context>
+    <name>CompactWindow</name>
+    <message>
+        <source>CPU core type</source>
+        <translation>Ядро CPU</translation>
+    </message>
+    <message>
+        <source>Front side bus (non DDR)</source>
+        <translation>FSB (без DDR)</translation>
+    </message>
+    <message>
+        <source>Front side bus</source>
+        <translation>FSB</translation>
+    </message>
+    <message>
+        <source>CPU multiplier</source>
+        <translation>Множитель</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>НАЗАД</translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>faster than current settings</source>
+        <translation>быстрее текущего</translation>
+    </message>
+    <message>
+        <source>slower than current settings</source>
+        <translation>медленнее текущего</translation>
+    </message>
+    <message>
+        <source>Select a different setting</source>
+        <translation>Выберите другую модель</translation>
+    </message>
+</context>
+<context>
+    <name>CpuTypeWindow</name>
+    <message>
+        <source>CHANGE CPU TYPE</source>
+        <translation>СМЕНА ТИПА CPU</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderWindow</name>
+    <message>
+        <source>STEPPING DECODER</source>
+        <translation>ДЕКОДЕР СТЕППИНГА</translation>
+    </message>
+    <message>
+        <source>Model code line</source>
+        <translation>Строка с кодом модели</translation>
+    </message>
+    <message>
+        <source>Batch code line</source>
+        <translation>Строка с номером партии</translation>
+    </message>
+    <message>
+        <source>Stepping code line</source>
+        <translation>Строка со степпингом и датой</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Front side bus clock</source>
+        <translation>Частота FSB</translation>
+    </message>
+    <message>
+        <source>Clock multiplier</source>
+        <translation>Множитель</translation>
+    </message>
+    <message>
+        <source>CPU TYPE</source>
+        <translation>ТИП CPU</translation>
+    </message>
+    <message>
+        <source>CPU type</source>
+        <translation>Тип CPU</translation>
+    </message>
+    <message>
+        <source>STOCK
+CHART</source>
+        <translation>СЕРИЙНЫЕ
+МОДЕЛИ</translation>
+    </message>
+    <message>
+        <source>Stock chart</source>
+        <translation>Серийные модели</translation>
+    </message>
+    <message>
+        <source>STEPPING
+DECODER</source>
+        <translation>ДЕКОДЕР
+СТЕППИНГА</translation>
+    </message>
+    <message>
+        <source>Stepping decoder</source>
+        <translation>Декодер степпинга</translation>
+    </message>
+    <message>
+        <source>ABOUT</source>
+        <translation>О ПРОГРАММЕ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Select CPU type, then move dials to change FSB and multiplier to your choice</source>
+        <translation>Выберите тип CPU, затем задайте FSB и множитель ручками</translation>
+    </message>
+    <message>
+        <source>Partner web site</source>
+        <translation>Сайт партнёра</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>ВЫХОД</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Закрывает программу</translation>
+    </message>
+    <message>
+        <source>MINI</source>
+        <translation>MINI</translation>
+    </message>
+    <message>
+        <source>Opens the compact calculator</source>
+        <translation>Открывает компактный калькулятор</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The partner site is at %1</source>
+        <translation>Не удалось открыть браузер. Сайт партнёра: %1</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>Invalid CPU settings!</source>
+        <translation>Неверные параметры!</translation>
+    </message>
+    <message>
+        <source>AMD %1 %2+, %3KB L2, %4MHz bus, %5 interface</source>
+        <extracomment>The summary line. %1 is the family (AthlonXP), %2 the rating, %3 the L2 cache in KB, %4 the bus clock in MHz, %5 the socket (Socket A). Keep &quot;AMD&quot; and the units.</extracomment>
+        <translation>AMD %1 %2+, %3KB L2, шина %4MHz, %5</translation>
+    </message>
+</context>
+<context>
+    <name>MarkingDecoder</name>
+    <message>
+        <source>Ceramic Pin Grid Array</source>
+        <translation>керамический PGA</translation>
+    </message>
+    <message>
+        <source>Organic Pin Grid Array</source>
+        <translation>органический PGA</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Картридж</translation>
+    </message>
+    <message>
+        <source>CPU type:</source>
+        <translation>Тип CPU:</translation>
+    </message>
+    <message>
+        <source>CPU speed:</source>
+        <translation>Рейтинг CPU:</translation>
+    </message>
+    <message>
+        <source>Packaging:</source>
+        <translation>Корпус:</translation>
+    </message>
+    <message>
+        <source>Voltage:</source>
+        <translation>Напряжение:</translation>
+    </message>
+    <message>
+        <source>Max temp:</source>
+        <translation>Макс. темп.:</translation>
+    </message>
+    <message>
+        <source>L2 cache:</source>
+        <translation>Кэш L2:</translation>
+    </message>
+    <message>
+        <source>System bus:</source>
+        <translation>Системная шина:</translation>
+    </message>
+    <message>
+        <source>Batch no:</source>
+        <translation>Партия №:</translation>
+    </message>
+    <message>
+        <source>Stepping:</source>
+        <translation>Степпинг:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Год:</translation>
+    </message>
+    <message>
+        <source>Week:</source>
+        <translation>Неделя:</translation>
+    </message>
+    <message>
+        <source>Batch:</source>
+        <translation>Партия:</translation>
+    </message>
+    <message>
+        <source>Downgraded from:</source>
+        <translation>Понижен с:</translation>
+    </message>
+</context>
+<context>
+    <name>SecretWindow</name>
+    <message>
+        <source>FRENCHMAN POWER!</source>
+        <translation>FRENCHMAN POWER!</translation>
+    </message>
+    <message>
+        <source>Cartoon</source>
+        <translation>Рисунок</translation>
+    </message>
+    <message>
+        <source>sacre bleu! l&apos;ordinatier programme, cest merde!!!</source>
+        <extracomment>A joke in deliberately broken French; keep it as it is unless your language has a better one.</extracomment>
+        <translation>sacre bleu! l&apos;ordinatier programme, cest merde!!!</translation>
+    </message>
+    <message>
+        <source>Au Revouir</source>
+        <translation>Au Revouir</translation>
+    </message>
+</context>
+<context>
+    <name>SkinWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StockChartWindow</name>
+    <message>
+        <source>STOCK CHART</source>
+        <translation>СЕРИЙНЫЕ МОДЕЛИ</translation>
+    </message>
+    <message>
+        <source>BAD+ has been detected! Please report this to %1</source>
+        <translation>Обнаружено BAD+! Пожалуйста, сообщите об этом: %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvalo-cli</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Показать версию и выйти.</translation>
+    </message>
+    <message>
+        <source>Print the rating, the clock and the summary of the settings, one per line.</source>
+        <translation>Вывести рейтинг, частоту и сводку параметров, по одному в строке.</translation>
+    </message>
+    <message>
+        <source>Decode the one to three code lines given as arguments and print the decoder&apos;s thirteen texts.</source>
+        <translation>Расшифровать от одной до трёх строк кода из аргументов и вывести тринадцать строк декодера.</translation>
+    </message>
+    <message>
+        <source>Print the 21 stock models, each compared with the rating of the settings.</source>
+        <translation>Вывести 21 серийную модель, каждую в сравнении с рейтингом параметров.</translation>
+    </message>
+    <message>
+        <source>Answer the queries on standard input, one result line per query (see below).</source>
+        <translation>Ответить на запросы со стандартного ввода, по одной строке результата на запрос (см. ниже).</translation>
+    </message>
+    <message>
+        <source>Core type, as the CPU type chooser sets it: morgan, palomino, thoroughbred, barton, amd64 or 1 to 4 (default palomino).</source>
+        <translation>Тип ядра, как его задаёт выбор типа CPU: morgan, palomino, thoroughbred, barton, amd64 или от 1 до 4 (по умолчанию palomino).</translation>
+    </message>
+    <message>
+        <source>core</source>
+        <translation>ядро</translation>
+    </message>
+    <message>
+        <source>Front-side-bus clock in MHz (default 133).</source>
+        <translation>Частота FSB в MHz (по умолчанию 133).</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Clock multiplier (default 12.5).</source>
+        <translation>Множитель (по умолчанию 12.5).</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Write JSON: one object, or one array with --stock.</source>
+        <translation>Выводить JSON: один объект, с --stock — массив.</translation>
+    </message>
+    <message>
+        <source>Korvalo rates the settings of Athlon XP, Duron and Athlon64 processors and
+decodes the code lines printed on their packages. Without options it opens its
+main window; &quot;korvalo mini&quot; and &quot;korvalo minieur&quot; open a compact window.</source>
+        <translation>Korvalo оценивает параметры процессоров Athlon XP, Duron и Athlon64 и расшифровывает
+строки кода, напечатанные на их корпусах. Без параметров открывает главное окно;
+«korvalo mini» и «korvalo minieur» открывают компактное окно.</translation>
+    </message>
+    <message>
+        <source>With --decode: a code line of the package.</source>
+        <translation>С --decode: строка кода с корпуса.</translation>
+    </message>
+    <message>
+        <source>Numbers take a point or a comma before the fraction.
+
+Queries for --batch, one per line, fields separated by tabs or spaces;
+blank lines and lines starting with # are skipped:
+  rate CORE FSB MULTIPLIER
+  decode LINE1 [LINE2 [LINE3]]
+
+Exit status: 0 done, 1 invalid settings (--rate, --stock) or a bad batch line,
+2 an unknown option, a missing or unreadable value or a wrong combination.
+
+Examples:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</source>
+        <translation>Числа записываются с точкой или запятой перед дробной частью.
+
+Запросы для --batch, по одному в строке, поля разделены табуляциями или пробелами;
+пустые строки и строки, начинающиеся с #, пропускаются:
+  rate CORE FSB MULTIPLIER
+  decode LINE1 [LINE2 [LINE3]]
+
+Код выхода: 0 готово, 1 неверные параметры (--rate, --stock) или ошибочная строка batch,
+2 неизвестный параметр, отсутствующее или нечитаемое значение или неверное сочетание.
+
+Примеры:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</translation>
+    </message>
+</context>
+</TS>
