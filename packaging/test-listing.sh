@@ -64,6 +64,19 @@ def check(ok, what):
 
 summary = root.findtext('summary')
 check(summary and len(summary) <= 35, f'summary "{summary}" is longer than 35 characters')
+# The languages the program ships: the listing speaks each of them too.
+lang = '{http://www.w3.org/XML/1998/namespace}lang'
+for code in ('de', 'es', 'fr', 'pl', 'ru'):
+    for tag in ('name', 'summary'):
+        found = [e.text for e in root.findall(tag) if e.get(lang) == code]
+        check(found and found[0], f'no {tag} in {code}')
+        if tag == 'summary' and found:
+            check(len(found[0]) <= 35, f'the {code} summary "{found[0]}" is too long')
+    paragraphs = [e for e in root.iter() if e.tag in ('p', 'li') and e.get(lang) == code]
+    english = [e for e in root.find('description').iter() if e.tag in ('p', 'li')
+               and e.get(lang) is None]
+    check(len(paragraphs) == len(english),
+          f'{code}: {len(paragraphs)} of {len(english)} description paragraphs translated')
 check(root.find('developer_name') is None, 'the deprecated <developer_name> is still there')
 developer = root.find('developer')
 check(developer is not None and developer.get('id') and developer.findtext('name'),
@@ -220,6 +233,12 @@ refuse "a line too long for the changelog" "longer than 76 characters" \
 echo "== desktop entry"
 desktop=$source_dir/packaging/org.korvalo.Korvalo.desktop
 grep -qx 'StartupNotify=true' "$desktop" || fail "the desktop entry has no StartupNotify=true"
+for language in de es fr pl ru; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$desktop" ||
+            fail "the desktop entry has no $key in $language"
+    done
+done
 keywords=";$(sed -n 's/^Keywords=//p' "$desktop")"
 for word in overclock FSB multiplier CPU Athlon; do
     [[ $keywords == *";$word;"* ]] || fail "the desktop entry's keywords lack $word"

@@ -63,26 +63,29 @@ QStringList clippedTexts(QWidget *window)
         const QRect box = label->contentsRect();
         const QFontMetrics metrics(label->font());
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect needed = metrics.boundingRect(QRect(box.topLeft(), QSize(box.width(), 10000)),
-                                                  flags, label->text());
-        // Opaque labels made after this one and beside it cover its right part.
-        int right = box.width();
-        for (QWidget *sibling : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            const QRect other = sibling->geometry();
-            if (sibling != label && sibling->autoFillBackground() && sibling->isVisibleTo(window) &&
-                other.left() > label->x() && other.top() < label->geometry().bottom() &&
-                other.bottom() > label->y() &&
-                window->children().indexOf(sibling) > window->children().indexOf(label))
-                right = qMin(right, other.left() - label->x());
-        }
-        if (needed.width() > right)
+        const QRect text = metrics.boundingRect(box, flags, label->text());
+        if (text.width() > box.width())
             complain(label, label->text(),
-                     QStringLiteral("%1 px wide in %2").arg(needed.width()).arg(right));
+                     QStringLiteral("%1 px wide in %2").arg(text.width()).arg(box.width()));
         // The design's boxes are snug: the descent of the last line may reach past the box, as
         // it does in English.
-        if (needed.height() > box.height() + metrics.descent())
+        if (text.height() > box.height() + metrics.descent())
             complain(label, label->text(),
-                     QStringLiteral("%1 px high in %2").arg(needed.height()).arg(box.height()));
+                     QStringLiteral("%1 px high in %2").arg(text.height()).arg(box.height()));
+        // What is made after the label and stands over its text hides it: opaque labels,
+        // buttons, boxes (a transparent label does not).
+        for (QWidget *sibling : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const bool covers = sibling->autoFillBackground() || !qobject_cast<QLabel *>(sibling);
+            if (sibling == label || !covers || !sibling->isVisibleTo(window) ||
+                window->children().indexOf(sibling) < window->children().indexOf(label))
+                continue;
+            const QRect over = sibling->geometry().translated(-label->pos()).intersected(text);
+            if (!over.isEmpty())
+                complain(label, label->text(),
+                         QStringLiteral("%1 covers %2 px of it")
+                             .arg(sibling->objectName())
+                             .arg(over.width()));
+        }
     }
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         if (!button->isVisibleTo(window) || button->text().isEmpty())

@@ -87,7 +87,7 @@ y a usted, por leer hasta aquí.</translation>
     <name>DecoderWindow</name>
     <message>
         <source>STEPPING DECODER</source>
-        <translation>DECODIFICADOR DE STEPPING</translation>
+        <translation>DECODIFICAR STEPPING</translation>
     </message>
     <message>
         <source>Model code line</source>

@@ -230,7 +230,7 @@ DECODER</source>
     </message>
     <message>
         <source>System bus:</source>
-        <translation>Системная шина:</translation>
+        <translation>Шина:</translation>
     </message>
     <message>
         <source>Batch no:</source>
