@@ -130,8 +130,11 @@ void TestDialMapping::stepsByValue_data()
     QTest::newRow("FSB 133 up to 134") << true << 67 << int(Up) << 134.0;
     QTest::newRow("FSB 133 from its other position up to 134") << true << 66 << int(Up) << 134.0;
     QTest::newRow("FSB 133 down to 132") << true << 67 << int(Down) << 132.0;
-    QTest::newRow("FSB 133 page up to 143") << true << 67 << int(PageUp) << 143.0;
-    QTest::newRow("FSB 205 page down to 195") << true << 167 << int(PageDown) << 195.0;
+    QTest::newRow("FSB 133 pages up to the 140 mark") << true << 67 << int(PageUp) << 140.0;
+    QTest::newRow("FSB 140 pages up to 150")
+        << true << int(FsbPositionFor(140)) << int(PageUp) << 150.0;
+    QTest::newRow("FSB 133 pages down to the 130 mark") << true << 67 << int(PageDown) << 130.0;
+    QTest::newRow("FSB 205 pages down to 200") << true << 167 << int(PageDown) << 200.0;
     QTest::newRow("FSB 209 up to 210") << true << 173 << int(Up) << 210.0;
     QTest::newRow("FSB Home is 100") << true << 160 << int(ToMinimum) << 100.0;
     QTest::newRow("FSB End is 300") << true << 67 << int(ToMaximum) << 300.0;
@@ -140,7 +143,9 @@ void TestDialMapping::stepsByValue_data()
     QTest::newRow("FSB 295 pages up to 300") << true << 293 << int(PageUp) << 300.0;
     QTest::newRow("multiplier 12.5 up to 13") << false << 145 << int(Up) << 13.0;
     QTest::newRow("multiplier 12.5 down to 12") << false << 145 << int(Down) << 12.0;
-    QTest::newRow("multiplier 13.5 page up to 14.5") << false << 165 << int(PageUp) << 14.5;
+    QTest::newRow("multiplier 13.5 pages up to 14, not past it")
+        << false << 165 << int(PageUp) << 14.0;
+    QTest::newRow("multiplier 13.5 pages down to 13") << false << 165 << int(PageDown) << 13.0;
     QTest::newRow("multiplier 13 page up to 14") << false << 150 << int(PageUp) << 14.0;
     QTest::newRow("multiplier 13 page down to 12") << false << 150 << int(PageDown) << 12.0;
     QTest::newRow("multiplier Home is 5x") << false << 145 << int(ToMinimum) << 5.0;

@@ -9,11 +9,13 @@
 
 #include <QDesktopServices>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -84,42 +86,73 @@ void TestMainWindow::startUpStateCommaLocale()
 
 void TestMainWindow::turningByKeyboard_data()
 {
+    // Keys by name, "wheel+" and "wheel-" for one notch up or down; after each, the text
+    // under the dial.
     QTest::addColumn<QString>("dial");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("rating");
 
-    QTest::newRow("FSB one step up") << "knob1" << int(Qt::Key_Right) << "Label1"
-                                     << "134MHz"
-                                     << "2000+";
-    QTest::newRow("FSB page up") << "knob1" << int(Qt::Key_PageUp) << "Label1"
-                                 << "141MHz"
-                                 << "2200+";
-    QTest::newRow("FSB Home clamps to 100") << "knob1" << int(Qt::Key_Home) << "Label1"
-                                            << "100MHz"
-                                            << "1300+";
-    QTest::newRow("multiplier page up to 13") << "knob2" << int(Qt::Key_PageUp) << "Label2"
-                                              << "13x"
-                                              << "2100+";
-    QTest::newRow("multiplier End is 24x") << "knob2" << int(Qt::Key_End) << "Label2"
-                                           << "24x"
-                                           << "3800+";
+    QTest::newRow("FSB Right is 1 MHz") << "knob1" << QStringList{"Right", "Right", "Left"}
+                                        << QStringList{"134MHz", "135MHz", "134MHz"} << "2000+";
+    QTest::newRow("FSB from 200 to 210 by ten Ups")
+        << "knob1" << (QStringList(7, "PgUp") + QStringList(10, "Up"))
+        << QStringList{"140MHz", "150MHz", "160MHz", "170MHz", "180MHz", "190MHz",
+                       "200MHz", "201MHz", "202MHz", "203MHz", "204MHz", "205MHz",
+                       "206MHz", "207MHz", "208MHz", "209MHz", "210MHz"}
+        << "3400+";
+    QTest::newRow("FSB Page Down to the 10 MHz marks")
+        << "knob1" << QStringList{"PgDown", "PgDown"} << QStringList{"130MHz", "120MHz"} << "1700+";
+    QTest::newRow("FSB Home and End")
+        << "knob1" << QStringList{"End", "Home"} << QStringList{"300MHz", "100MHz"} << "1300+";
+    QTest::newRow("FSB wheel notches are 1 MHz")
+        << "knob1" << QStringList{"wheel+", "wheel+", "wheel-"}
+        << QStringList{"134MHz", "135MHz", "134MHz"} << "2000+";
+    QTest::newRow("multiplier twelve Rights are twelve half steps")
+        << "knob2" << QStringList(12, "Right")
+        << QStringList{"13x", "13.5x", "14x", "14.5x", "15x", "15.5x",
+                       "16x", "16.5x", "17x", "17.5x", "18x", "18.5x"}
+        << "3000+";
+    QTest::newRow("multiplier Page Up from 13.5 stops at 14")
+        << "knob2" << QStringList{"Right", "Right", "PgUp", "PgUp", "PgDown"}
+        << QStringList{"13x", "13.5x", "14x", "15x", "14x"} << "2300+";
+    QTest::newRow("multiplier Home and End")
+        << "knob2" << QStringList{"End", "Home"} << QStringList{"24x", "5x"} << "500+";
+    QTest::newRow("multiplier wheel notches are half steps")
+        << "knob2" << QStringList{"wheel-", "wheel-", "wheel+"}
+        << QStringList{"12x", "11.5x", "12x"} << "1900+";
 }
 
 void TestMainWindow::turningByKeyboard()
 {
     QFETCH(QString, dial);
-    QFETCH(int, key);
-    QFETCH(QString, label);
-    QFETCH(QString, text);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, shown);
     QFETCH(QString, rating);
     Fixture f;
     FIND_CHILD(RotaryDial, knob, f.main(), dial);
+    const QString label = dial == u"knob1" ? QStringLiteral("Label1") : QStringLiteral("Label2");
     knob->setFocus();
-    QTest::keyClick(knob, Qt::Key(key));
-    QCOMPARE(f.text(label), text);
+    QSignalSpy turns(knob, &RotaryDial::PositionChanged);
+    QStringList seen;
+    for (const QString &step : steps) {
+        if (step.startsWith(u"wheel")) {
+            const int delta = step.endsWith(u'+') ? 120 : -120;
+            const QPointF centre = knob->rect().center();
+            QWheelEvent wheel(centre, knob->mapToGlobal(centre), QPoint(), QPoint(0, delta),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(knob, &wheel);
+        } else {
+            const QKeySequence key = QKeySequence::fromString(step);
+            QVERIFY2(!key.isEmpty(), qPrintable(step));
+            QTest::keyClick(knob, key[0].key());
+        }
+        seen << f.text(label);
+    }
+    QCOMPARE(seen, shown);
     QCOMPARE(f.text("Label3"), rating);
+    // Every step went the dial's own way, one change event per new value.
+    QCOMPARE(turns.count(), steps.size());
 }
 
 void TestMainWindow::fsbPositionSamples_data()

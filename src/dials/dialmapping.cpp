@@ -27,10 +27,12 @@ Value steppedValue(Value current, DialStep step, Value single, Value page, Value
         return current + single;
     case DialStep::Down:
         return current - single;
+    // A page goes to the next mark of its size (13.5x to 14x, 133 MHz to 140 MHz), so that a
+    // page step never passes over a whole value.
     case DialStep::PageUp:
-        return current + page;
+        return Value(std::floor(double(current) / page) * page + page);
     case DialStep::PageDown:
-        return current - page;
+        return Value(std::ceil(double(current) / page) * page - page);
     case DialStep::ToMinimum:
         return min;
     case DialStep::ToMaximum:

@@ -35,8 +35,8 @@ std::optional<qint16> FsbDialPosition(const SettingValue &fsb, const NumberForma
 std::optional<qint16> MultiplierDialPosition(const SettingValue &multi, const NumberFormat &format);
 
 // What a key or a wheel notch asks of a dial. The dials step by the values they show: the FSB
-// dial by 1 MHz (a page by 10 MHz), the multiplier dial by a half step (a page by 1x), and the
-// ends are 100 and 300 MHz, 5x and 24x. No step skips a value.
+// dial by 1 MHz, the multiplier dial by a half step; a page goes to the next 10 MHz or whole
+// multiplier (133 to 140 MHz, 13.5x to 14x); the ends are 100 and 300 MHz, 5x and 24x.
 enum class DialStep { Up, Down, PageUp, PageDown, ToMinimum, ToMaximum };
 
 inline constexpr int MinFsb = 100;

@@ -1,11 +1,13 @@
 #include "dials/rotarydial.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -51,6 +53,68 @@ void RotaryDial::setColour(quint32 rgb)
 {
     m_colour = rgb & 0xffffff;
     repaint();
+}
+
+void RotaryDial::step(DialMapping::DialStep step)
+{
+    setValue(m_stepper(position(), step));
+}
+
+void RotaryDial::keyPressEvent(QKeyEvent *event)
+{
+    using enum DialMapping::DialStep;
+    if (!m_stepper) {
+        QDial::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        step(Up);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        step(Down);
+        break;
+    case Qt::Key_PageUp:
+        step(PageUp);
+        break;
+    case Qt::Key_PageDown:
+        step(PageDown);
+        break;
+    case Qt::Key_Home:
+        step(ToMinimum);
+        break;
+    case Qt::Key_End:
+        step(ToMaximum);
+        break;
+    default:
+        QDial::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void RotaryDial::wheelEvent(QWheelEvent *event)
+{
+    if (!m_stepper) {
+        QDial::wheelEvent(event);
+        return;
+    }
+    // One notch (15 degrees) is one step, up turning the dial up; a smooth wheel's small
+    // deltas add up to notches.
+    constexpr int Notch = 120;
+    m_wheelAngle +=
+        event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+    while (m_wheelAngle >= Notch) {
+        m_wheelAngle -= Notch;
+        step(DialMapping::DialStep::Up);
+    }
+    while (m_wheelAngle <= -Notch) {
+        m_wheelAngle += Notch;
+        step(DialMapping::DialStep::Down);
+    }
+    event->accept();
 }
 
 void RotaryDial::onValueChanged()

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "dials/dialdrag.h"
+#include "dials/dialmapping.h"
 
 #include <QDial>
+
+#include <functional>
 
 // A rotary knob that reports every program write of its position, also one that leaves the
 // position as it was, during the write. Users turn it by mouse, wheel, keyboard or assistive
@@ -24,6 +27,11 @@ public:
     // Sets the position without raising the event (the starting position).
     void initPosition(qint16 position);
 
+    // Where a key or a wheel notch takes the dial from a position: the dials step by the
+    // values they show, not by raw positions. Without one, keys and wheel step QDial's way.
+    using Stepper = std::function<qint16(qint16 position, DialMapping::DialStep step)>;
+    void setStepper(Stepper stepper) { m_stepper = std::move(stepper); }
+
 signals:
     // No delta: the handlers read the position from the dial.
     void PositionChanged();
@@ -35,9 +43,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void onValueChanged();
+    // Moves by one step as a turn would: the change event follows when the position changes.
+    void step(DialMapping::DialStep step);
     double pointerAngle(const QMouseEvent *event) const;
 
     quint32 m_colour = 0x966443; // RGB(67, 100, 150)
@@ -45,4 +57,6 @@ private:
     bool m_dragging = false;
     DialDrag::Knob m_knob;
     double m_pointer = 0;
+    Stepper m_stepper;
+    int m_wheelAngle = 0; // eighths of a degree not yet turned into notches
 };

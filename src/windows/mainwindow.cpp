@@ -62,6 +62,9 @@ void MainWindow::buildDials()
     knob1 = makeDial("knob1", 960, 320, tr("Front side bus clock"));
     knob1->initPosition(CorePresets::StartupFsbPosition);
     knob2 = makeDial("knob2", 6120, 360, tr("Clock multiplier"));
+    // Keys and wheel step by 1 MHz and by half a step, never skipping a value.
+    knob1->setStepper(&FsbStep);
+    knob2->setStepper(&MultiplierStep);
 
     Label1 = Skin::makeLabel(this, "Label1", QStringLiteral("133MHz"),
                              Skin::rect(840, 3480, 3135, 1095), Qt::AlignCenter, &arial);

@@ -394,10 +394,8 @@ void KeyboardTest::dialDescriptionsFollowTheDials_data()
     const QList<int> none;
     QTest::newRow("FSB at start, before any turn")
         << point << "knob1" << none << -1 << "133 MHz" << 67;
-    QTest::newRow("FSB nine PageUp and three Up to 160")
-        << point << "knob1"
-        << (QList<int>(9, Qt::Key_PageUp) << Qt::Key_Up << Qt::Key_Up << Qt::Key_Up) << -1
-        << "200 MHz" << 160;
+    QTest::newRow("FSB seven PageUp to 200")
+        << point << "knob1" << QList<int>(7, Qt::Key_PageUp) << -1 << "200 MHz" << 160;
     QTest::newRow("FSB written to 160 by the program")
         << point << "knob1" << none << 160 << "200 MHz" << 160;
     QTest::newRow("FSB Home is clamped to 100 MHz")
@@ -405,10 +403,10 @@ void KeyboardTest::dialDescriptionsFollowTheDials_data()
     QTest::newRow("multiplier at start") << point << "knob2" << none << -1 << "12.5x" << 145;
     QTest::newRow("multiplier at start, comma locale")
         << NumberFormat::comma() << "knob2" << none << -1 << "12,5x" << 145;
-    QTest::newRow("multiplier five Up to 13x")
-        << point << "knob2" << QList<int>(5, Qt::Key_Up) << -1 << "13x" << 150;
+    QTest::newRow("multiplier one Up to 13x")
+        << point << "knob2" << QList<int>{Qt::Key_Up} << -1 << "13x" << 150;
     QTest::newRow("multiplier End is 24x")
-        << point << "knob2" << QList<int>{Qt::Key_End} << -1 << "24x" << 360;
+        << point << "knob2" << QList<int>{Qt::Key_End} << -1 << "24x" << 357;
 }
 
 void KeyboardTest::dialDescriptionsFollowTheDials()
