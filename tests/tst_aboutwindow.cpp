@@ -87,7 +87,8 @@ class TestAboutWindow : public QObject
 
 private slots:
     void okHidesAndTheWindowIsReused();
-    void escapeKeepsTheAboutWindowOpen();
+    void escapeAndCloseGoAsOkDoes_data();
+    void escapeAndCloseGoAsOkDoes();
     void contactLineShowsTheMessageBeforeTheSecretWindow();
     void auRevouirEndsTheProgram();
     void secretWindowKeepsItsControlsInPlaceWhenResized();
@@ -110,18 +111,34 @@ void TestAboutWindow::okHidesAndTheWindowIsReused()
     QCOMPARE(f.ends, 0);
 }
 
-void TestAboutWindow::escapeKeepsTheAboutWindowOpen()
+void TestAboutWindow::escapeAndCloseGoAsOkDoes_data()
 {
+    QTest::addColumn<bool>("byEscape"); // or by the window manager's close request
+
+    QTest::newRow("Escape") << true;
+    QTest::newRow("close request") << false;
+}
+
+void TestAboutWindow::escapeAndCloseGoAsOkDoes()
+{
+    QFETCH(bool, byEscape);
     Fixture f;
 
-    bool openAfterEscape = false;
-    AboutWindow *window = openAbout(f, [&](AboutWindow *open) {
-        QTest::keyClick(open, Qt::Key_Escape);
-        QCoreApplication::processEvents();
-        openAfterEscape = open->isVisible() && QApplication::activeModalWidget() == open;
+    bool goneAtOnce = false;
+    const auto poll = whenModal(QStringLiteral("Form5"), [&](QWidget *open) {
+        if (byEscape)
+            QTest::keyClick(open, Qt::Key_Escape);
+        else
+            open->close();
+        goneAtOnce = !open->isVisible();
     });
-    QVERIFY(window);
-    QVERIFY(openAfterEscape);
+    QVERIFY(click(f.main(), "Command4"));
+    QVERIFY(goneAtOnce);
+    // Only hidden, as by OK: the same window comes back.
+    QVERIFY(f.app->aboutWindow());
+    AboutWindow *second = openAbout(f, [](AboutWindow *) {});
+    QCOMPARE(second, f.app->aboutWindow());
+    QCOMPARE(f.ends, 0);
 }
 
 void TestAboutWindow::contactLineShowsTheMessageBeforeTheSecretWindow()

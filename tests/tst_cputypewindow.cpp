@@ -21,7 +21,8 @@ private slots:
     void preselectsCurrentCoreType();
     void okWritesSelectedCorePreset_data();
     void okWritesSelectedCorePreset();
-    void escapeLeavesChooserOpen();
+    void escapeAndCloseCancel_data();
+    void escapeAndCloseCancel();
 };
 
 void CpuTypeWindowTest::preselectsCurrentCoreType_data()
@@ -142,25 +143,37 @@ void CpuTypeWindowTest::okWritesSelectedCorePreset()
     QVERIFY(!f.main()->findChild<QDialog *>(QStringLiteral("Form2")));
 }
 
-void CpuTypeWindowTest::escapeLeavesChooserOpen()
+void CpuTypeWindowTest::escapeAndCloseCancel_data()
 {
+    QTest::addColumn<bool>("byEscape"); // or by the window manager's close request
+
+    QTest::newRow("Escape after choosing Barton") << true;
+    QTest::newRow("close request after choosing Barton") << false;
+}
+
+void CpuTypeWindowTest::escapeAndCloseCancel()
+{
+    QFETCH(bool, byEscape);
     Fixture f;
+    const QStringList before = f.state();
 
     bool acted = false;
     const auto onWindow = whenModal(QStringLiteral("Form2"), [&](QWidget *chooser) {
-        FIND_CHILD(QRadioButton, palomino, chooser, "Option2");
-        QTRY_VERIFY(palomino->isChecked());
-        QSignalSpy finished(static_cast<QDialog *>(chooser), &QDialog::finished);
-        QTest::keyClick(chooser->focusWidget(), Qt::Key_Escape);
-        QCOMPARE(finished.count(), 0);
-        QVERIFY(chooser->isVisible());
-        QCOMPARE(QApplication::activeModalWidget(), chooser);
-        acted = true;
-        QVERIFY(click(chooser, "Command1"));
+        FIND_CHILD(QTimer, preselection, chooser, "Timer1");
+        QTRY_VERIFY(!preselection->isActive());
+        FIND_CHILD(QRadioButton, barton, chooser, "Option3");
+        QVERIFY(click(chooser, "Option3"));
+        QVERIFY(barton->isChecked());
+        if (byEscape)
+            QTest::keyClick(chooser->focusWidget(), Qt::Key_Escape);
+        else
+            chooser->close();
+        acted = !chooser->isVisible();
     });
     QVERIFY(click(f.main(), "Command1"));
     QVERIFY(acted);
-    QCOMPARE(f.text("Label3"), QStringLiteral("2000+"));
+    QCOMPARE(f.state(), before);
+    QVERIFY(!f.main()->findChild<QDialog *>(QStringLiteral("Form2")));
 }
 
 QTEST_MAIN(CpuTypeWindowTest)

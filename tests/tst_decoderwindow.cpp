@@ -116,7 +116,8 @@ private slots:
     void timerKeepsDecodingWhileHidden();
     void shorteningALineFreezesTheLabels_data();
     void shorteningALineFreezesTheLabels();
-    void escapeKeepsTheDecoderOpen();
+    void escapeAndCloseGoAsOkDoes_data();
+    void escapeAndCloseGoAsOkDoes();
 };
 
 void TestDecoderWindow::firstOpeningShowsTheInitialTexts()
@@ -269,20 +270,35 @@ void TestDecoderWindow::shorteningALineFreezesTheLabels()
     QCOMPARE(shownTexts(&window), DecodedTexts);
 }
 
-void TestDecoderWindow::escapeKeepsTheDecoderOpen()
+void TestDecoderWindow::escapeAndCloseGoAsOkDoes_data()
 {
+    QTest::addColumn<bool>("byEscape"); // or by the window manager's close request
+
+    QTest::newRow("Escape in the first box") << true;
+    QTest::newRow("close request") << false;
+}
+
+void TestDecoderWindow::escapeAndCloseGoAsOkDoes()
+{
+    QFETCH(bool, byEscape);
     Fixture f;
 
-    bool openAfterEscape = false;
-    DecoderWindow *window = openDecoder(f, [&](DecoderWindow *open) {
+    bool goneAtOnce = false;
+    const auto poll = whenModal(QStringLiteral("Form4"), [&](QWidget *open) {
         FIND_CHILD(QLineEdit, text1, open, "Text1");
-        QTest::keyClick(text1, Qt::Key_Escape);
-        QTest::keyClick(open, Qt::Key_Escape);
-        QCoreApplication::processEvents();
-        openAfterEscape = open->isVisible() && QApplication::activeModalWidget() == open;
+        QVERIFY(typeInto(open, "Text1", Line1));
+        if (byEscape)
+            QTest::keyClick(text1, Qt::Key_Escape);
+        else
+            open->close();
+        goneAtOnce = !open->isVisible();
     });
-    QVERIFY(window);
-    QVERIFY(openAfterEscape);
+    QVERIFY(click(f.main(), "Command3"));
+    QVERIFY(goneAtOnce);
+    // Hidden as by OK: the typed line is there at the next opening.
+    QString kept;
+    openDecoder(f, [&](DecoderWindow *window) { kept = boxText(window, "Text1"); });
+    QCOMPARE(kept, Line1);
 }
 
 QTEST_MAIN(TestDecoderWindow)

@@ -44,6 +44,8 @@ private slots:
     void okTurnsDialsToChosenModel();
     void choiceAloneLeavesMainWindowAsItWas();
     void badRatingIsReportedBeforeChartShows();
+    void escapeAndCloseCancel_data();
+    void escapeAndCloseCancel();
 };
 
 void StockChartWindowTest::opensComparingWithShownRating()
@@ -62,13 +64,11 @@ void StockChartWindowTest::opensComparingWithShownRating()
         QVERIFY(settings.chosenspeed.isText());
         QCOMPARE(settings.chosenspeed.toText(NumberFormat::point()), QStringLiteral("2000"));
 
-        // Walking the focus over the options chooses none of them; nor does Escape close.
+        // Walking the focus over the options chooses none of them.
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(chart->focusWidget(), Qt::Key_Tab);
         QVERIFY(qobject_cast<QRadioButton *>(chart->focusWidget()));
-        QTest::keyClick(chart->focusWidget(), Qt::Key_Escape);
         QCOMPARE(checkedOptions(chart), 0);
-        QVERIFY(chart->isVisible());
         acted = true;
         QVERIFY(click(chart, "Command1"));
     });
@@ -225,6 +225,47 @@ void StockChartWindowTest::badRatingIsReportedBeforeChartShows()
     QVERIFY(reported);
     QVERIFY(acted);
     QVERIFY(main->settings.chosenspeed.isEmpty());
+}
+
+void StockChartWindowTest::escapeAndCloseCancel_data()
+{
+    QTest::addColumn<bool>("byEscape");     // or by the window manager's close request
+    QTest::addColumn<bool>("afterCompact"); // settings a compact window left, FSB as text
+
+    QTest::newRow("Escape after choosing the Athlon64 3400+") << true << false;
+    QTest::newRow("close request after choosing the Athlon64 3400+") << false << false;
+    QTest::newRow("Escape after a compact window's texts") << true << true;
+}
+
+void StockChartWindowTest::escapeAndCloseCancel()
+{
+    QFETCH(bool, byEscape);
+    QFETCH(bool, afterCompact);
+    Fixture f;
+    if (afterCompact) {
+        f.settings().cpufsb = QStringLiteral("150");
+        f.settings().multi = QStringLiteral("11.5");
+        f.settings().cputype = CoreType::Barton;
+        f.main()->UpdateRating();
+    }
+    const QStringList before = f.state();
+
+    bool acted = false;
+    const auto onWindow = whenModal(QStringLiteral("Form3"), [&](QWidget *chart) {
+        QVERIFY(click(chart, "Option19"));
+        // The choice is in the settings at once, as it always was.
+        QVERIFY(f.settings().l2.equals(1024, NumberFormat::point()));
+        if (byEscape)
+            QTest::keyClick(chart->focusWidget(), Qt::Key_Escape);
+        else
+            chart->close();
+        acted = !chart->isVisible();
+    });
+    QVERIFY(click(f.main(), "Command2"));
+    QVERIFY(acted);
+    // Settings, dials and texts as before the chart opened; the chart is gone.
+    QCOMPARE(f.state(), before);
+    QVERIFY(!f.main()->findChild<QDialog *>(QStringLiteral("Form3")));
 }
 
 QTEST_MAIN(StockChartWindowTest)

@@ -10,6 +10,7 @@
 #include "windows/stockchartwindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -77,16 +78,22 @@ void KorvaloApp::openChooser()
 
 void KorvaloApp::openStockChart()
 {
+    // Choosing a model writes the settings at once; a cancelled chart leaves them as they were.
+    const MainWindow::Shown before = m_main->shown();
+    int result = QDialog::Rejected;
     {
         StockChartWindow chart(m_main.get(), session());
         chart.Form_Load();
         if (m_ended)
             return;
-        chart.exec();
+        result = chart.exec();
     }
     if (m_ended)
         return;
-    m_main->applyChosenModelToDials();
+    if (result == QDialog::Accepted)
+        m_main->applyChosenModelToDials();
+    else
+        m_main->restore(before);
 }
 
 void KorvaloApp::openDecoder()

@@ -243,6 +243,19 @@ void MainWindow::applyChosenModelToDials()
     UpdateRating();
 }
 
+MainWindow::Shown MainWindow::shown() const
+{
+    return {settings, Label3->text(), Label4->text(), Label5->text()};
+}
+
+void MainWindow::restore(const Shown &shown)
+{
+    settings = shown.settings;
+    Label3->setText(shown.rating);
+    Label4->setText(shown.clock);
+    Label5->setText(shown.summary);
+}
+
 void MainWindow::picture1_MouseDown(Qt::MouseButton)
 {
     // The browser, never a shell: the address is a build setting, not user input.

@@ -34,6 +34,18 @@ public:
     // After the stock chart's OK: the dials move to the chosen model where the table has it.
     void applyChosenModelToDials();
 
+    // The settings and the texts the window shows, to put back when a window that changed the
+    // settings is cancelled.
+    struct Shown
+    {
+        CpuSettings settings;
+        QString rating;
+        QString clock;
+        QString summary;
+    };
+    Shown shown() const;
+    void restore(const Shown &shown);
+
     void setRatingPointSize(int points) override;
     void setRatingText(const QString &text) override;
     void setClockText(const QString &text) override;

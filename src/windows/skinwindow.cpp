@@ -26,15 +26,22 @@ SkinWindow::SkinWindow(QWidget *owner, const QString &caption, QSize size) : QDi
 
 void SkinWindow::reject()
 {
-    // Escape does nothing here: only the OK picture takes the window off the screen.
+    // Escape cancels: the window goes without applying anything (a window that only shows
+    // things goes as its OK takes it).
+    m_leaving = true;
+    QDialog::reject();
+    m_leaving = false;
 }
 
 void SkinWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_leaving)
+    // A close request from the window manager does what Escape does.
+    if (m_leaving) {
         event->accept();
-    else
-        event->ignore();
+        return;
+    }
+    event->ignore();
+    reject();
 }
 
 void SkinWindow::leaveFromOk()

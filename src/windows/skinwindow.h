@@ -11,8 +11,8 @@ class QLabel;
 class PictureButton;
 
 // Base of the secondary skin windows: the shared skin, the bottom caption `Label1` and the OK
-// picture `Command1`, which is the only way off the screen. Escape and window-manager closes
-// are refused.
+// picture `Command1`, which takes the window off the screen with its choice (Accepted). Escape
+// and window-manager closes cancel instead (Rejected): the opener applies nothing.
 class SkinWindow : public QDialog
 {
     Q_OBJECT

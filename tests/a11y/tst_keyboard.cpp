@@ -35,7 +35,7 @@ QString accessibleText(QObject *object, QAccessible::Text which)
 }
 
 // Walks the Tab chain from the focus the window opened with, once round. At every stop the
-// control must have a name for a screen reader, and Escape must leave the window up.
+// control must have a name for a screen reader.
 QStringList walkTabChain(QWidget *window, int stops)
 {
     QStringList seen{focusName(window)};
@@ -46,7 +46,6 @@ QStringList walkTabChain(QWidget *window, int stops)
         const QString name = accessibleText(focus, QAccessible::Name);
         if (name.isEmpty())
             qWarning("%s has no accessible name", qPrintable(focus->objectName()));
-        QTest::keyClick(focus, Qt::Key_Escape);
         if (!window->isVisible() || name.isEmpty())
             break;
         QTest::keyClick(focus, Qt::Key_Tab);

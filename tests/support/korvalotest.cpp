@@ -1,5 +1,6 @@
 #include "support/korvalotest.h"
 
+#include "dials/rotarydial.h"
 #include "windows/mainwindow.h"
 
 #include <QAbstractButton>
@@ -50,6 +51,37 @@ CpuSettings &Fixture::settings() const
 QString Fixture::text(const QString &label) const
 {
     return labelText(main(), label);
+}
+
+QStringList Fixture::state() const
+{
+    const NumberFormat format = NumberFormat::point();
+    const CpuSettings &s = settings();
+    const auto field = [&](const char *name, const SettingValue &value) {
+        static const char *const kinds[] = {"empty", "number", "text"};
+        return QStringLiteral("%1 %2 '%3'")
+            .arg(QLatin1String(name), QLatin1String(kinds[int(value.kind())]),
+                 value.toText(format));
+    };
+    QStringList state{field("multi", s.multi),
+                      field("cpufsb", s.cpufsb),
+                      QStringLiteral("cputype %1").arg(int(s.cputype)),
+                      field("l2", s.l2),
+                      field("interface", s.interface),
+                      field("amd64", s.amd64),
+                      field("chosenspeed", s.chosenspeed),
+                      field("fmopen", s.fmopen)};
+    for (const char *dial : {"knob1", "knob2"}) {
+        const auto *knob = main()->findChild<RotaryDial *>(QLatin1String(dial));
+        state << (knob ? QStringLiteral("%1 at %2 in %3")
+                             .arg(QLatin1String(dial))
+                             .arg(knob->position())
+                             .arg(knob->colour(), 6, 16, QLatin1Char('0'))
+                       : u'<' + missing("RotaryDial", main(), QLatin1String(dial)) + u'>');
+    }
+    for (const char *label : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+        state << text(QLatin1String(label));
+    return state;
 }
 
 QString labelText(const QObject *root, const QString &name)

@@ -46,6 +46,9 @@ struct Fixture
     // The main window's label text; a missing label gives a text that names it, so the
     // comparison fails saying so.
     QString text(const QString &label) const;
+    // Everything a cancelled window must leave as it was: every settings field (kind and
+    // text), both dials (position and colour) and the texts of the main window.
+    QStringList state() const;
 
     int ends = 0;
     std::unique_ptr<KorvaloApp> app;
