@@ -1,4 +1,4 @@
-#include "decoder/markingpaste.h"
+#include "support/korvalotest.h"
 #include "windows/decoderwindow.h"
 
 #include <QAction>
@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+using namespace KorvaloTest;
 
 namespace {
 
@@ -25,8 +27,13 @@ QLineEdit *box(const QWidget *window, const char *name)
 
 QStringList boxTexts(const QWidget *window)
 {
-    return {box(window, "Text1")->text(), box(window, "Text2")->text(),
-            box(window, "Text3")->text()};
+    QStringList texts;
+    for (const char *name : {"Text1", "Text2", "Text3"}) {
+        const QLineEdit *found = box(window, name);
+        texts << (found ? found->text()
+                        : u'<' + missing("QLineEdit", window, QLatin1String(name)) + u'>');
+    }
+    return texts;
 }
 
 // A paste into `target` the way `how` names: a paste key or the context menu's Paste.
@@ -61,57 +68,49 @@ class TestDecoderPaste : public QObject
     Q_OBJECT
 
 private slots:
-    void linesForBoxes_data();
-    void linesForBoxes();
-    void pastingIntoTheFirstBox_data();
-    void pastingIntoTheFirstBox();
+    void pastingLines_data();
+    void pastingLines();
     void boxesHoldLongTexts();
 };
 
-void TestDecoderPaste::linesForBoxes_data()
-{
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QStringList>("lines");
-
-    QTest::newRow("one line is no line paste") << "AXDA2400DKV3C" << QStringList();
-    QTest::newRow("one line with its line end") << "AXDA2400DKV3C\r\n" << QStringList();
-    QTest::newRow("two lines") << "AXDA\n7654" << QStringList{"AXDA", "7654"};
-    QTest::newRow("three lines from a list, CR LF and a last line end")
-        << "AXDA\r\n7654\r\nAIUHB\r\n"
-        << QStringList{"AXDA", "7654", "AIUHB"};
-    QTest::newRow("blank lines between") << "\nAXDA\n\n\r\n7654\n" << QStringList{"AXDA", "7654"};
-    QTest::newRow("a fourth line is left out") << "a\nb\nc\nd" << QStringList{"a", "b", "c"};
-    QTest::newRow("blanks inside a line stay")
-        << "AXDA 2400\n76 54" << QStringList{"AXDA 2400", "76 54"};
-}
-
-void TestDecoderPaste::linesForBoxes()
-{
-    QFETCH(QString, pasted);
-    QFETCH(QStringList, lines);
-    QCOMPARE(MarkingPaste::linesForBoxes(pasted), lines);
-}
-
-void TestDecoderPaste::pastingIntoTheFirstBox_data()
+void TestDecoderPaste::pastingLines_data()
 {
     QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("into"); // the box the paste goes into
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QStringList>("boxes");
 
-    const QString three = Line1 + u'\n' + Line2 + u'\n' + Line3 + u'\n';
+    const QString other = QStringLiteral("no code at all");
     for (const char *how : {"Ctrl+V", "Shift+Insert", "context menu"}) {
-        QTest::addRow("three lines by %s", how) << how << three << QStringList{Line1, Line2, Line3};
-        QTest::addRow("two lines by %s", how)
-            << how << (Line1 + "\r\n" + Line2) << QStringList{Line1, Line2, "old 3"};
+        QTest::addRow("three lines in order by %s", how)
+            << how << "Text1" << (Line1 + u'\n' + Line2 + u'\n' + Line3 + u'\n')
+            << QStringList{Line1, Line2, Line3};
+        QTest::addRow("three lines in reverse by %s", how)
+            << how << "Text1" << (Line3 + "\r\n" + Line2 + "\r\n" + Line1)
+            << QStringList{Line1, Line2, Line3};
         // One line goes in at the cursor, the end of the box's text, as it always did.
         QTest::addRow("one line by %s", how)
-            << how << Line1 << QStringList{"old 1" + Line1, "old 2", "old 3"};
+            << how << "Text1" << Line1 << QStringList{"old 1" + Line1, "old 2", "old 3"};
     }
+    QTest::newRow("stepping and code lines leave the serial box alone")
+        << "Ctrl+V"
+        << "Text1" << (Line3 + u'\n' + Line1) << QStringList{Line1, "old 2", Line3};
+    QTest::newRow("into the third box, serial then stepping")
+        << "Ctrl+V"
+        << "Text3" << (Line2 + u'\n' + Line3) << QStringList{"old 1", Line2, Line3};
+    QTest::newRow("a line of no kind takes the next free box")
+        << "Ctrl+V"
+        << "Text2" << (other + u'\n' + Line1 + u'\n' + Line3) << QStringList{Line1, other, Line3};
+    QTest::newRow("lines as printed, with blanks, keep them")
+        << "Ctrl+V"
+        << "Text1" << u"AIUHB 0310MPMW\nAXDA 2400DKV3C"_qs
+        << QStringList{"AXDA 2400DKV3C", "old 2", "AIUHB 0310MPMW"};
 }
 
-void TestDecoderPaste::pastingIntoTheFirstBox()
+void TestDecoderPaste::pastingLines()
 {
     QFETCH(QString, how);
+    QFETCH(QString, into);
     QFETCH(QString, clipboard);
     QFETCH(QStringList, boxes);
 
@@ -119,21 +118,21 @@ void TestDecoderPaste::pastingIntoTheFirstBox()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const char *const names[] = {"Text1", "Text2", "Text3"};
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClicks(box(&window, names[i]), QStringLiteral("old %1").arg(i + 1));
+    for (int i = 0; i < 3; ++i) {
+        FIND_CHILD(QLineEdit, old, &window, QLatin1String(names[i]));
+        QTest::keyClicks(old, QStringLiteral("old %1").arg(i + 1));
+    }
     QApplication::clipboard()->setText(clipboard);
-    QLineEdit *text1 = box(&window, "Text1");
-    text1->setFocus();
-    paste(text1, how);
+    FIND_CHILD(QLineEdit, target, &window, into);
+    target->setFocus();
+    paste(target, how);
     QCOMPARE(boxTexts(&window), boxes);
 
-    if (boxes.first() == Line1) {
-        // The decoder reads the pasted lines at its next tick.
-        QSignalSpy tick(window.findChild<QTimer *>(QStringLiteral("Timer1")), &QTimer::timeout);
-        QVERIFY(tick.wait(2000));
-        const QString speed = window.findChild<QLabel *>(QStringLiteral("Label3"))->text();
-        QCOMPARE(speed, boxes.last() == Line3 ? QStringLiteral("CPU speed: 2400+")
-                                              : QStringLiteral("CPU speed:"));
+    if (boxes.filter(QStringLiteral("old")).isEmpty()) {
+        // All three lines in their boxes: the decoder reads them at its next step.
+        window.Timer1_Timer();
+        QCOMPARE(labelText(&window, QStringLiteral("Label3")), QStringLiteral("CPU speed: 2400+"));
+        QCOMPARE(labelText(&window, QStringLiteral("Label12")), QStringLiteral("Stepping: AIUHB"));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 using namespace KorvaloTest;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -118,6 +119,9 @@ private slots:
     void shorteningALineFreezesTheLabels();
     void escapeAndCloseGoAsOkDoes_data();
     void escapeAndCloseGoAsOkDoes();
+    void linesAsPrinted_data();
+    void linesAsPrinted();
+    void boxesSayWhichLineGoesWhere();
 };
 
 void TestDecoderWindow::firstOpeningShowsTheInitialTexts()
@@ -299,6 +303,55 @@ void TestDecoderWindow::escapeAndCloseGoAsOkDoes()
     QString kept;
     openDecoder(f, [&](DecoderWindow *window) { kept = boxText(window, "Text1"); });
     QCOMPARE(kept, Line1);
+}
+
+void TestDecoderWindow::linesAsPrinted_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("shown"); // stepping, year, week, batch no, speed
+
+    QTest::newRow("blank after the stepping code")
+        << QStringList{Line1, Line2, "AQXEA 0345MPMW"}
+        << QStringList{"Stepping: AQXEA", "Year: 2003", "Week: 45", "Batch no: 0789",
+                       "CPU speed: 2400+"};
+    QTest::newRow("blanks in every line")
+        << QStringList{"AXDA 2400 DKV3C", "765432 1260789X", "AIUHB 0310 MPMW"}
+        << QStringList{"Stepping: AIUHB", "Year: 2003", "Week: 10", "Batch no: 0789",
+                       "CPU speed: 2400+"};
+    QTest::newRow("blanks do not count towards the lengths")
+        << QStringList{Line1, Line2, "AIUHB 0310 "}
+        << QStringList{"Stepping:", "Year: ", "Week:", "Batch no:", "CPU speed:"};
+}
+
+void TestDecoderWindow::linesAsPrinted()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+
+    DecoderWindow window(nullptr);
+    window.show();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(typeInto(&window, qPrintable(QStringLiteral("Text%1").arg(i + 1)), typed[i]));
+    window.Timer1_Timer();
+    QCOMPARE((QStringList{labelText(&window, u"Label12"_qs), labelText(&window, u"Label11"_qs),
+                          labelText(&window, u"Label10"_qs), labelText(&window, u"Label13"_qs),
+                          labelText(&window, u"Label3"_qs)}),
+             shown);
+    // The boxes keep what was typed.
+    QCOMPARE(boxText(&window, "Text3"), typed[2]);
+}
+
+void TestDecoderWindow::boxesSayWhichLineGoesWhere()
+{
+    DecoderWindow window(nullptr);
+    const char *const boxes[][2] = {
+        {"Text1", "AXDA2500DKV4D"}, {"Text2", "7654321260789X"}, {"Text3", "AQXEA 0345"}};
+    for (const auto &b : boxes) {
+        FIND_CHILD(QLineEdit, box, &window, QLatin1String(b[0]));
+        QVERIFY2(box->placeholderText().contains(QLatin1String(b[1])),
+                 qPrintable(box->placeholderText()));
+        QVERIFY(box->text().isEmpty());
+    }
 }
 
 QTEST_MAIN(TestDecoderWindow)

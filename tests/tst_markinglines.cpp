@@ -28,7 +28,8 @@ void TestMarkingLines::blanksAreLeftOut_data()
     QTest::addColumn<QString>("read");
 
     QTest::newRow("stepping line as printed") << u"AQXEA 0345MPMW"_s << u"AQXEA0345MPMW"_s;
-    QTest::newRow("blanks at both ends and a tab") << u" AXDA 2400\tDKV3C "_s << u"AXDA2400DKV3C"_s;
+    QTest::newRow("blanks at both ends") << u" AXDA 2400 DKV3C "_s << u"AXDA2400DKV3C"_s;
+    QTest::newRow("a tab is no blank") << u"AXDA\t2400"_s << u"AXDA\t2400"_s;
     QTest::newRow("no blank, as typed") << u"7654321260789X"_s << u"7654321260789X"_s;
     QTest::newRow("only blanks") << u"   "_s << QString();
 }

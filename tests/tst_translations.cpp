@@ -87,6 +87,18 @@ QStringList clippedTexts(QWidget *window)
                              .arg(over.width()));
         }
     }
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        // The hint an empty box shows, inside the box's frame and margins.
+        const QString hint = box->placeholderText();
+        const int room = box->width() -
+                         2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) -
+                         box->textMargins().left() - box->textMargins().right() - 4;
+        if (!hint.isEmpty() && box->fontMetrics().horizontalAdvance(hint) > room)
+            complain(box, hint,
+                     QStringLiteral("%1 px wide in %2")
+                         .arg(box->fontMetrics().horizontalAdvance(hint))
+                         .arg(room));
+    }
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         if (!button->isVisibleTo(window) || button->text().isEmpty())
             continue;

@@ -77,6 +77,17 @@ und Sie, weil Sie bis hier gelesen haben.</translation>
     </message>
 </context>
 <context>
+    <name>CopyOffer</name>
+    <message>
+        <source>Copied to the clipboard: %1</source>
+        <translation>In die Zwischenablage kopiert: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+</context>
+<context>
     <name>CpuTypeWindow</name>
     <message>
         <source>CHANGE CPU TYPE</source>
@@ -100,6 +111,18 @@ und Sie, weil Sie bis hier gelesen haben.</translation>
     <message>
         <source>Stepping code line</source>
         <translation>Zeile mit Stepping und Datum</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Code: %1</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Serien-Nr.: %1</translation>
+    </message>
+    <message>
+        <source>Stepping: %1</source>
+        <translation>Stepping: %1</translation>
     </message>
 </context>
 <context>

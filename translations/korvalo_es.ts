@@ -77,6 +77,17 @@ y a usted, por leer hasta aquí.</translation>
     </message>
 </context>
 <context>
+    <name>CopyOffer</name>
+    <message>
+        <source>Copied to the clipboard: %1</source>
+        <translation>Copiado al portapapeles: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+</context>
+<context>
     <name>CpuTypeWindow</name>
     <message>
         <source>CHANGE CPU TYPE</source>
@@ -100,6 +111,18 @@ y a usted, por leer hasta aquí.</translation>
     <message>
         <source>Stepping code line</source>
         <translation>Línea del stepping y la fecha</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Código: %1</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>N.º serie: %1</translation>
+    </message>
+    <message>
+        <source>Stepping: %1</source>
+        <translation>Stepping: %1</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,17 @@ et vous, pour avoir lu jusqu’ici.</translation>
     </message>
 </context>
 <context>
+    <name>CopyOffer</name>
+    <message>
+        <source>Copied to the clipboard: %1</source>
+        <translation>Copié dans le presse-papiers : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+</context>
+<context>
     <name>CpuTypeWindow</name>
     <message>
         <source>CHANGE CPU TYPE</source>
@@ -100,6 +111,18 @@ et vous, pour avoir lu jusqu’ici.</translation>
     <message>
         <source>Stepping code line</source>
         <translation>Ligne du stepping et de la date</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Code : %1</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Série : %1</translation>
+    </message>
+    <message>
+        <source>Stepping: %1</source>
+        <translation>Stepping : %1</translation>
     </message>
 </context>
 <context>

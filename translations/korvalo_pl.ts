@@ -77,6 +77,17 @@ i Tobie, że czytasz aż dotąd.</translation>
     </message>
 </context>
 <context>
+    <name>CopyOffer</name>
+    <message>
+        <source>Copied to the clipboard: %1</source>
+        <translation>Skopiowano do schowka: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+</context>
+<context>
     <name>CpuTypeWindow</name>
     <message>
         <source>CHANGE CPU TYPE</source>
@@ -100,6 +111,18 @@ i Tobie, że czytasz aż dotąd.</translation>
     <message>
         <source>Stepping code line</source>
         <translation>Wiersz ze steppingiem i datą</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Kod: %1</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Nr seryjny: %1</translation>
+    </message>
+    <message>
+        <source>Stepping: %1</source>
+        <translation>Stepping: %1</translation>
     </message>
 </context>
 <context>

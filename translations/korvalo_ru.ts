@@ -77,6 +77,17 @@ and you, for reading this far.</source>
     </message>
 </context>
 <context>
+    <name>CopyOffer</name>
+    <message>
+        <source>Copied to the clipboard: %1</source>
+        <translation>Скопировано в буфер обмена: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+</context>
+<context>
     <name>CpuTypeWindow</name>
     <message>
         <source>CHANGE CPU TYPE</source>
@@ -100,6 +111,18 @@ and you, for reading this far.</source>
     <message>
         <source>Stepping code line</source>
         <translation>Строка со степпингом и датой</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Код: %1</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Серия: %1</translation>
+    </message>
+    <message>
+        <source>Stepping: %1</source>
+        <translation>Степпинг: %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "cli/queries.h"
 
+#include "decoder/markinglines.h"
 #include "dials/dialmapping.h"
 #include "model/core_presets.h"
 #include "model/rating_engine.h"
@@ -28,14 +29,9 @@ public:
 // The labels are the reset texts without their trailing blank ("Year: " has one).
 std::array<QString, 13> fieldLabels()
 {
-    const MarkingFields reset = MarkingFields::resetTexts();
     std::array<QString, 13> labels;
-    for (size_t i = 0; i < labels.size(); ++i) {
-        QString label = reset.*DecodeFields[i].text;
-        while (label.endsWith(u' '))
-            label.chop(1);
-        labels[i] = label;
-    }
+    for (size_t i = 0; i < labels.size(); ++i)
+        labels[i] = MarkingFields::label(qsizetype(i));
     return labels;
 }
 
@@ -122,8 +118,10 @@ RateResult rate(const RateQuery &query)
 
 MarkingFields decode(const QString &line1, const QString &line2, const QString &line3)
 {
+    // As the decoder window reads its boxes: the blanks printed in a line are left out.
+    using MarkingLines::withoutBlanks;
     MarkingFields fields = MarkingFields::initialTexts();
-    DecodeMarking(line1, line2, line3, fields);
+    DecodeMarking(withoutBlanks(line1), withoutBlanks(line2), withoutBlanks(line3), fields);
     return fields;
 }
 

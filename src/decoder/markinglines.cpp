@@ -44,7 +44,6 @@ QString withoutBlanks(const QString &line)
 {
     QString compact = line;
     compact.remove(u' ');
-    compact.remove(u'\t');
     return compact;
 }
 

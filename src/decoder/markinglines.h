@@ -11,7 +11,7 @@
 // copied several at a time from a list, in any order.
 namespace MarkingLines {
 
-// The line as the decoder reads it: every blank left out ("AQXEA 0345MPMW" reads as
+// The line as the decoder reads it: every blank (space) left out ("AQXEA 0345MPMW" reads as
 // "AQXEA0345MPMW"). The decoder itself counts fixed positions and takes the line as given.
 QString withoutBlanks(const QString &line);
 

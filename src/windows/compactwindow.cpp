@@ -1,6 +1,7 @@
 #include "windows/compactwindow.h"
 
 #include "model/core_presets.h"
+#include "windows/copyoffer.h"
 #include "windows/keypresslineedit.h"
 #include "windows/skinstyle.h"
 
@@ -83,6 +84,19 @@ void CompactWindow::buildControls()
     setTabOrder(Text3, Combo2);
     setTabOrder(Combo2, Combo1);
     Command1->setFocus();
+
+    // The FSB box keeps Ctrl+C: its key check looks at every key.
+    new CopyOffer(this, {Label3}, [this] { return resultLine(); }, {Text3});
+}
+
+QString CompactWindow::resultLine() const
+{
+    const NumberFormat own = m_commaWindow ? NumberFormat::comma() : NumberFormat::point();
+    const QString multiplier =
+        Combo2->currentIndex() >= 0 ? Combo2->currentText() : m_session.settings.multi.toText(own);
+    return QStringLiteral("%1 (%2, %3MHz \u00d7 %4x)")
+        .arg(Label3->text(), Combo1->currentText(),
+             m_session.settings.cpufsb.toText(m_session.format), multiplier);
 }
 
 void CompactWindow::Form_Load()

@@ -22,6 +22,8 @@ public:
     void Form_Load();
     // Written by the engine while `fmopen` is 1.
     void setRatingText(const QString &text);
+    // The rating with the core, FSB and multiplier it is for: "1800+ (Palomino, 133MHz × 11.5x)".
+    QString resultLine() const;
 
 signals:
     // The window has closed (BACK or its close box); the owner destroys it.

@@ -1,6 +1,7 @@
 #include "windows/decoderwindow.h"
 
-#include "decoder/markingpaste.h"
+#include "decoder/markinglines.h"
+#include "windows/copyoffer.h"
 #include "windows/pastelineedit.h"
 #include "windows/picturebutton.h"
 #include "windows/skinstyle.h"
@@ -14,12 +15,14 @@
 namespace {
 
 PasteLineEdit *makeBox(QWidget *parent, const char *name, QRect geometry,
-                       const QString &description)
+                       const QString &description, const QString &placeholder)
 {
     auto *box = new PasteLineEdit(parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
     box->setAccessibleName(description);
+    // Which line goes where, with an example as the package prints it.
+    box->setPlaceholderText(placeholder);
     // No length limit: a box holds whatever it is given.
     box->setMaxLength(std::numeric_limits<int>::max());
     return box;
@@ -32,10 +35,14 @@ DecoderWindow::DecoderWindow(QWidget *owner)
 {
     setObjectName(QStringLiteral("Form4"));
 
-    Text1 = makeBox(this, "Text1", Skin::rect(360, 960, 2295, 285), tr("Model code line"));
-    Text2 = makeBox(this, "Text2", Skin::rect(2880, 960, 2295, 285), tr("Batch code line"));
-    Text3 = makeBox(this, "Text3", Skin::rect(360, 1320, 2295, 285), tr("Stepping code line"));
-    Text1->setPasteHandler([this](const QString &pasted) { return pasteLines(pasted); });
+    Text1 = makeBox(this, "Text1", Skin::rect(360, 960, 2295, 285), tr("Model code line"),
+                    tr("Code: %1").arg(QStringLiteral("AXDA2500DKV4D")));
+    Text2 = makeBox(this, "Text2", Skin::rect(2880, 960, 2295, 285), tr("Batch code line"),
+                    tr("Serial: %1").arg(QStringLiteral("7654321260789X")));
+    Text3 = makeBox(this, "Text3", Skin::rect(360, 1320, 2295, 285), tr("Stepping code line"),
+                    tr("Stepping: %1").arg(QStringLiteral("AQXEA 0345\u2026")));
+    for (PasteLineEdit *box : {Text1, Text2, Text3})
+        box->setPasteHandler([this](const QString &pasted) { return pasteLines(pasted); });
 
     // The left column reaches under the right one; the right column is made later, so its
     // opaque labels stack above and cut the long texts off cleanly.
@@ -85,6 +92,10 @@ DecoderWindow::DecoderWindow(QWidget *owner)
     setTabOrder(Text3, Command1);
     Text1->setFocus();
 
+    const auto shown = fieldLabels();
+    new CopyOffer(this, QList<QWidget *>(shown.begin(), shown.end()),
+                  [this] { return resultText(); });
+
     showFields(); // the first texts, in the user's language
     // Runs for the whole life of the window, shown or hidden.
     Timer1->start();
@@ -92,19 +103,27 @@ DecoderWindow::DecoderWindow(QWidget *owner)
 
 void DecoderWindow::Timer1_Timer()
 {
-    DecodeMarking(Text1->text(), Text2->text(), Text3->text(), m_fields);
+    // The lines as printed carry blanks ("AQXEA 0345MPMW"); the decoding leaves them out, the
+    // boxes keep what the user typed.
+    using MarkingLines::withoutBlanks;
+    DecodeMarking(withoutBlanks(Text1->text()), withoutBlanks(Text2->text()),
+                  withoutBlanks(Text3->text()), m_fields);
     showFields();
 }
 
 bool DecoderWindow::pasteLines(const QString &pasted)
 {
-    // Several lines pasted into the first box fill the boxes in order, replacing their texts.
-    const QStringList lines = MarkingPaste::linesForBoxes(pasted);
-    if (lines.isEmpty())
+    // Several lines pasted at once go each into the box of its kind, in whatever order they
+    // came; one line is pasted like typed text.
+    const QStringList lines = MarkingLines::pastedLines(pasted);
+    if (lines.size() < 2)
         return false;
+    const auto placed = MarkingLines::placeLines(lines);
     PasteLineEdit *const boxes[] = {Text1, Text2, Text3};
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        boxes[i]->setText(lines[i]);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (placed[i])
+            boxes[i]->setText(*placed[i]);
+    }
     return true;
 }
 
@@ -121,12 +140,25 @@ QString DecoderWindow::translated(qsizetype field, const QString &text)
     return labelText + rest;
 }
 
-void DecoderWindow::showFields()
+std::array<QLabel *, MarkingFields::Count> DecoderWindow::fieldLabels() const
 {
     // In the window's order: the left column, then the right one.
-    QLabel *const labels[] = {Label2,  Label3,  Label4,  Label5,  Label6, Label7, Label8,
-                              Label13, Label12, Label11, Label10, Label9, Label14};
+    return {Label2,  Label3,  Label4,  Label5,  Label6, Label7, Label8,
+            Label13, Label12, Label11, Label10, Label9, Label14};
+}
+
+QString DecoderWindow::resultText() const
+{
+    QStringList lines{Text1->text(), Text2->text(), Text3->text()};
+    for (const QLabel *label : fieldLabels())
+        lines << label->text();
+    return lines.join(u'\n');
+}
+
+void DecoderWindow::showFields()
+{
+    const auto labels = fieldLabels();
     const QStringList texts = m_fields.texts();
     for (qsizetype i = 0; i < texts.size(); ++i)
-        labels[i]->setText(translated(i, texts[i]));
+        labels[size_t(i)]->setText(translated(i, texts[i]));
 }

@@ -3,6 +3,8 @@
 #include "decoder/markingdecoder.h"
 #include "windows/skinwindow.h"
 
+#include <array>
+
 class PasteLineEdit;
 class QTimer;
 
@@ -17,7 +19,11 @@ public:
     // One decoding step, as every tick of the timer runs it.
     void Timer1_Timer();
 
+    // The three code lines, then the thirteen texts, one per line.
+    QString resultText() const;
+
 private:
+    std::array<QLabel *, MarkingFields::Count> fieldLabels() const;
     void showFields();
     // A field's text in the user's language: its label, and the packaging kind, translated;
     // what was copied from the code lines stays as typed.

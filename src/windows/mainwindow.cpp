@@ -4,6 +4,7 @@
 #include "dials/rotarydial.h"
 #include "model/core_presets.h"
 #include "windows/clicklabel.h"
+#include "windows/copyoffer.h"
 #include "windows/messagebox.h"
 #include "windows/picturebutton.h"
 #include "windows/skinstyle.h"
@@ -35,6 +36,7 @@ MainWindow::MainWindow(const NumberFormat &format, QWidget *parent)
     setFont(Skin::standardFont());
     m_frame = new SkinFrame(this, Skin::size(10290, 7275), QStringLiteral("main-skin"));
     buildControls();
+    new CopyOffer(this, {Label3, Label4, Label5}, [this] { return resultLine(); });
 }
 
 void MainWindow::buildControls()
@@ -241,6 +243,17 @@ void MainWindow::applyChosenModelToDials()
             knob2->setPosition(row.position);
     }
     UpdateRating();
+}
+
+QString MainWindow::resultLine() const
+{
+    // "AMD AthlonXP 3200+, 512KB L2, 400MHz bus, Socket A interface @ 2200MHz (200MHz × 11x)"
+    const QString setting =
+        QStringLiteral("(%1MHz \u00d7 %2x)")
+            .arg(settings.cpufsb.toText(m_format), settings.multi.toText(m_format));
+    if (Label3->text() == Module1::InvalidRatingText)
+        return Label3->text() + QStringLiteral(", ") + Label4->text() + u' ' + setting;
+    return Label5->text() + QStringLiteral(" @ ") + Label4->text() + u' ' + setting;
 }
 
 MainWindow::Shown MainWindow::shown() const

@@ -8,6 +8,7 @@
 #include <functional>
 
 class ClickLabel;
+class CopyOffer;
 class PictureButton;
 class QLabel;
 class RotaryDial;
@@ -33,6 +34,9 @@ public:
     void Form_Load();
     // After the stock chart's OK: the dials move to the chosen model where the table has it.
     void applyChosenModelToDials();
+
+    // The result as one line for a forum post: the summary, the clock and the settings.
+    QString resultLine() const;
 
     // The settings and the texts the window shows, to put back when a window that changed the
     // settings is cancelled.
