@@ -1,7 +1,9 @@
 #include "support/korvalotest.h"
 #include "windows/compactwindow.h"
 #include "windows/mainwindow.h"
+#include "windows/tooltitlebar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -41,6 +43,9 @@ private slots:
     void commandLineWindowEndsProgram_data();
     void commandLineWindowEndsProgram();
     void amd64KeepsFamilyAndSocket();
+    void frameHasCaptionAndCloseBoxOnly();
+    void minimisedProgramStaysInTheTaskBar();
+    void drawnToolFrame();
 
 private:
     // Starts the program and opens a compact window: "MINI" clicks the main window's label,
@@ -432,6 +437,59 @@ void CompactWindowTest::amd64KeepsFamilyAndSocket()
     QCOMPARE(m_f->main()->ratingText(), QStringLiteral("2700+"));
     QCOMPARE(mainText("Label5"),
              QStringLiteral("AMD AthlonXP 2700+, 256KB L2, 266MHz bus, Socket A interface"));
+}
+
+void CompactWindowTest::frameHasCaptionAndCloseBoxOnly()
+{
+    QVERIFY2(open(QStringLiteral("mini")), qPrintable(m_missing));
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::Tool));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // Not resizable: one size only.
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->size(), QSize(268, 202));
+}
+
+void CompactWindowTest::minimisedProgramStaysInTheTaskBar()
+{
+    QVERIFY2(open(QStringLiteral("MINI")), qPrintable(m_missing));
+    QVERIFY(!m_f->main()->isVisible());
+    QVERIFY(window->windowFlags().testFlag(Qt::Tool)); // out of the task bar while shown
+
+    window->showMinimized();
+    // Minimised, with the main window hidden, the program lives in the task bar.
+    QTRY_VERIFY(!window->windowFlags().testFlag(Qt::Tool));
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isMinimized());
+    QCOMPARE(m_f->app->compactWindow(), window);
+
+    window->showNormal();
+    QTRY_VERIFY(window->windowFlags().testFlag(Qt::Tool));
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isMinimized());
+    QCOMPARE(Label3->text(), QStringLiteral("1800+"));
+    QCOMPARE(m_f->ends, 0);
+}
+
+void CompactWindowTest::drawnToolFrame()
+{
+    // Where the window system's frame would offer more (Wayland), the window draws its own:
+    // the caption and a close box, no other button.
+    QWidget window(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    window.setWindowTitle(QStringLiteral("Korvalo Mini"));
+    window.setFixedSize(268, 224);
+    auto *bar = new ToolTitleBar(&window);
+    window.show();
+    QCOMPARE(bar->geometry(), QRect(0, 0, 268, ToolTitleBar::Height));
+    const auto buttons = bar->findChildren<QAbstractButton *>();
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons.first()->objectName(), QStringLiteral("closeBox"));
+    QTest::mouseClick(buttons.first(), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(CompactWindowTest)

@@ -319,6 +319,13 @@ STEPPINGU</translation>
     </message>
 </context>
 <context>
+    <name>ToolTitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>korvalo-cli</name>
     <message>
         <source>Show this help and exit.</source>

@@ -319,6 +319,13 @@ DECODER</source>
     </message>
 </context>
 <context>
+    <name>ToolTitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>korvalo-cli</name>
     <message>
         <source>Show this help and exit.</source>

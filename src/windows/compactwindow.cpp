@@ -4,6 +4,7 @@
 #include "windows/copyoffer.h"
 #include "windows/keypresslineedit.h"
 #include "windows/skinstyle.h"
+#include "windows/tooltitlebar.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -26,45 +27,66 @@ QComboBox *makeList(QWidget *parent, const char *name, const QStringList &items,
 
 } // namespace
 
+namespace {
+
+// A tool window's frame: its caption and a close box, nothing to minimise or maximise. Where
+// the window system's frame would offer more (Wayland), the program draws it.
+Qt::WindowFlags frameFlags()
+{
+    if (ToolTitleBar::wanted())
+        return Qt::Tool | Qt::FramelessWindowHint;
+    return Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+}
+
+} // namespace
+
 CompactWindow::CompactWindow(RatingSession session, bool commaWindow)
-    : QWidget(nullptr,
-              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_session(std::move(session)), m_commaWindow(commaWindow)
+    : QWidget(nullptr, frameFlags()), m_session(std::move(session)), m_commaWindow(commaWindow)
 {
     setObjectName(commaWindow ? QStringLiteral("formminieur") : QStringLiteral("formmini"));
     setWindowTitle(QStringLiteral("Korvalo Mini"));
     setFont(Skin::standardFont());
-    setFixedSize(Skin::size(4020, 3030));
-    buildControls();
+    const QSize client = Skin::size(4020, 3030);
+    QWidget *area = this;
+    if (ToolTitleBar::wanted()) {
+        setFixedSize(client + QSize(0, ToolTitleBar::Height));
+        new ToolTitleBar(this);
+        area = new QWidget(this);
+        area->setObjectName(QStringLiteral("clientArea"));
+        area->setGeometry(QRect(QPoint(0, ToolTitleBar::Height), client));
+    } else {
+        setFixedSize(client);
+    }
+    buildControls(area);
 }
 
-void CompactWindow::buildControls()
+void CompactWindow::buildControls(QWidget *area)
 {
     QStringList cores;
     for (const CorePresets::CoreChoice &choice : CorePresets::compactCoreChoices())
         cores.append(choice.text.toString());
 
-    Label1 = Skin::makeLabel(this, "Label1", tr("CPU core type"), Skin::rect(240, 360, 1095, 255));
-    Combo1 = makeList(this, "Combo1", cores, Skin::rect(120, 600, 1335, 315), tr("CPU core type"));
-    Label7 = Skin::makeLabel(this, "Label7", tr("Front side bus (non DDR)"),
+    Label1 = Skin::makeLabel(area, "Label1", tr("CPU core type"), Skin::rect(240, 360, 1095, 255));
+    Combo1 = makeList(area, "Combo1", cores, Skin::rect(120, 600, 1335, 315), tr("CPU core type"));
+    Label7 = Skin::makeLabel(area, "Label7", tr("Front side bus (non DDR)"),
                              Skin::rect(1680, 120, 2295, 255), Qt::AlignCenter);
 
-    Text3 = new KeyPressLineEdit(QStringLiteral("133"), this);
+    Text3 = new KeyPressLineEdit(QStringLiteral("133"), area);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setGeometry(Skin::rect(1920, 360, 615, 285));
     Text3->setMaxLength(3);
     Text3->setAccessibleName(tr("Front side bus"));
 
     cpumulti =
-        Skin::makeLabel(this, "cpumulti", tr("CPU multiplier"), Skin::rect(1920, 720, 1335, 255));
-    Combo2 = makeList(this, "Combo2", CorePresets::multiplierItems(m_commaWindow ? u',' : u'.'),
+        Skin::makeLabel(area, "cpumulti", tr("CPU multiplier"), Skin::rect(1920, 720, 1335, 255));
+    Combo2 = makeList(area, "Combo2", CorePresets::multiplierItems(m_commaWindow ? u',' : u'.'),
                       Skin::rect(1920, 960, 1335, 315), tr("CPU multiplier"));
 
     const QFont ratingFont = Skin::font(QStringLiteral("Tahoma"), 36, true);
-    Label3 = Skin::makeLabel(this, "Label3", QStringLiteral("1800+"),
+    Label3 = Skin::makeLabel(area, "Label3", QStringLiteral("1800+"),
                              Skin::rect(360, 1440, 3255, 855), Qt::AlignCenter, &ratingFont);
 
-    Command1 = new QPushButton(tr("BACK"), this);
+    Command1 = new QPushButton(tr("BACK"), area);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(Skin::rect(1320, 2520, 1215, 375));
 
@@ -147,6 +169,36 @@ void CompactWindow::Command1_Click()
 {
     m_session.UpdateRating();
     close();
+}
+
+void CompactWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // While this window is open the main window is hidden, so a minimised program could only
+    // come back through the task bar, which a tool window stays out of: it goes in there for
+    // as long as the window is minimised.
+    const bool minimised = windowState().testFlag(Qt::WindowMinimized);
+    const bool inTaskBar = !windowFlags().testFlag(Qt::Tool);
+    if (minimised != inTaskBar)
+        QMetaObject::invokeMethod(
+            this, [this, minimised] { showInTaskBar(minimised); }, Qt::QueuedConnection);
+}
+
+void CompactWindow::showInTaskBar(bool minimised)
+{
+    if (windowState().testFlag(Qt::WindowMinimized) != minimised)
+        return; // changed again meanwhile
+    const QPoint at = pos();
+    setWindowFlag(Qt::Tool, !minimised); // takes the window off the screen
+    if (minimised) {
+        showMinimized();
+    } else {
+        move(at);
+        show();
+        activateWindow();
+    }
 }
 
 void CompactWindow::closeEvent(QCloseEvent *event)

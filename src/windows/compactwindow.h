@@ -31,9 +31,13 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void buildControls();
+    // The controls on the client area, below the frame where the program draws one.
+    void buildControls(QWidget *area);
+    // Into the task bar while minimised, out of it while on the screen.
+    void showInTaskBar(bool minimised);
 
     void Combo1_click();
     void Combo2_click(int index);

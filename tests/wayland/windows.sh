@@ -17,6 +17,14 @@ while IFS='|' read -r words shown hidden; do
     grep -q -- "-> xdg_toplevel@[0-9]*\.set_title(\"$hidden\")" "$log" &&
         fail "'$words': $hidden was shown too"
     grep -q '\] wl_display@1\.error(' "$log" && fail "'$words': protocol error"
+    if [ "$shown" = "Korvalo Mini" ]; then
+        # The compact window draws its own tool frame (caption and close box): the surface is
+        # the window and its 22-pixel title bar, no toolkit frame around it, and one size.
+        for bound in min max; do
+            grep -q -- "-> xdg_toplevel@[0-9]*\.set_${bound}_size(268, 224)" "$log" ||
+                fail "'$words': the compact window's $bound size is not 268 x 224"
+        done
+    fi
     if [ -n "$(messages "$log")" ]; then
         messages "$log" >&2
         fail "'$words': the program wrote messages"
