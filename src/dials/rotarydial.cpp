@@ -175,11 +175,22 @@ void RotaryDial::paintEvent(QPaintEvent *)
     painter.scale(side / 200.0, side / 200.0);
 
     const QColor tint = fromPacked(m_colour);
-
-    // Scale marks around the knob; the mark nearest the pointer lights up.
     const double span = maximum() > minimum() ? maximum() - minimum() : 1;
-    const double fraction = (value() - minimum()) / span;
-    const double pointerAngle = -SweepDegrees / 2 + SweepDegrees * fraction;
+    const double pointerAngle = -SweepDegrees / 2 + SweepDegrees * (value() - minimum()) / span;
+    paintScale(painter, tint, pointerAngle);
+    paintKnob(painter, tint);
+    paintPointer(painter, tint, pointerAngle);
+
+    if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+        painter.drawEllipse(QPointF(0, 0), 98, 98);
+    }
+}
+
+// Scale marks around the knob; the marks the pointer has passed light up.
+void RotaryDial::paintScale(QPainter &painter, const QColor &tint, double pointerAngle)
+{
     constexpr int Marks = 31;
     for (int i = 0; i < Marks; ++i) {
         const double angle = -SweepDegrees / 2 + SweepDegrees * i / (Marks - 1);
@@ -192,8 +203,11 @@ void RotaryDial::paintEvent(QPaintEvent *)
         painter.drawLine(QPointF(0, -94), QPointF(0, major ? -80 : -85));
         painter.restore();
     }
+}
 
-    // Knob body: a soft drop shade, a tinted rim and a brushed face.
+// The knob's body: a soft drop shade, a tinted rim and a brushed face.
+void RotaryDial::paintKnob(QPainter &painter, const QColor &tint)
+{
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 40));
     painter.drawEllipse(QPointF(2, 4), 74, 74);
@@ -213,8 +227,11 @@ void RotaryDial::paintEvent(QPaintEvent *)
     painter.setBrush(face);
     painter.setPen(QPen(QColor(120, 134, 152), 1));
     painter.drawEllipse(QPointF(0, 0), 56, 56);
+}
 
-    // Grip ridges turn with the knob.
+// The grip ridges and the pointer, turned with the knob, and the cap in the middle.
+void RotaryDial::paintPointer(QPainter &painter, const QColor &tint, double pointerAngle)
+{
     painter.save();
     painter.rotate(pointerAngle);
     painter.setPen(QPen(QColor(255, 255, 255, 120), 1.2));
@@ -236,10 +253,4 @@ void RotaryDial::paintEvent(QPaintEvent *)
     painter.setBrush(QColor(255, 255, 255, 150));
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(QPointF(0, 0), 9, 9);
-
-    if (hasFocus()) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
-        painter.drawEllipse(QPointF(0, 0), 98, 98);
-    }
 }

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QPainter;
+
 // A rotary knob that reports every program write of its position, also one that leaves the
 // position as it was, during the write. Users turn it by mouse, wheel, keyboard or assistive
 // technology (QDial's accessibility); all of these raise the same event.
@@ -51,6 +53,9 @@ private:
     // Moves by one step as a turn would: the change event follows when the position changes.
     void step(DialMapping::DialStep step);
     double pointerAngle(const QMouseEvent *event) const;
+    static void paintScale(QPainter &painter, const QColor &tint, double pointerAngle);
+    static void paintKnob(QPainter &painter, const QColor &tint);
+    static void paintPointer(QPainter &painter, const QColor &tint, double pointerAngle);
 
     quint32 m_colour = 0x966443; // RGB(67, 100, 150)
     bool m_silent = false;
