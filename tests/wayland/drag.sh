@@ -7,23 +7,9 @@
 set -u
 . "$(dirname "$0")/weston.sh"
 
-command -v xdotool >/dev/null || skip "xdotool is not installed"
 [ -n "${DISPLAY:-}" ] || skip "no X display for Weston's X11 back end"
 start_weston --backend=x11-backend.so
-
-# Weston's output, in X screen coordinates.
-output=$(timeout 10 xdotool search --sync --limit 1 --class '^Weston Compositor$') ||
-    fail "no Weston window"
-read -r ox oy < <(xwininfo -id "$output" |
-    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
-# pointer <x> <y>: moves the pointer to output coordinates.
-pointer() {
-    xdotool mousemove $((ox + $1)) $((oy + $2))
-}
-# Off the output: Weston follows the X pointer only from its entry into Weston's window on.
-pointer_away() {
-    pointer $((1024 + 20)) $((768 + 20))
-}
+locate_output
 pointer_away
 
 log="$runtime_dir/korvalo.log"
@@ -34,10 +20,8 @@ count() {
     grep -c -- "$1" "$log"
 }
 # The last place the compositor reported the pointer on the window, in window coordinates.
-pointer_position() {
-    local xy='\([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*'
-    sed -n -e "s/.*] wl_pointer@[0-9]*\.enter([0-9]*, wl_surface@$surface, $xy)$/\1 \2/p" \
-        -e "s/.*] wl_pointer@[0-9]*\.motion([0-9]*, $xy)$/\1 \2/p" "$log" | tail -1
+pointer_at() {
+    pointer_position "$log" "$surface"
 }
 # Whether the program has answered every ping of the compositor.
 answered() {
@@ -67,7 +51,7 @@ settle() {
 # Weston places a new window at random inside the free area; a 686 x 485 window on a
 # 1024 x 768 output always covers (500, 400). Where the pointer lands on it gives its place.
 settle 500 400
-read -r x y < <(pointer_position)
+read -r x y < <(pointer_at)
 left=$((500 - x)) top=$((400 - y))
 
 # Press on the bare background, then drag towards the middle of the output.
@@ -75,7 +59,7 @@ read -r px py <<<"$MAIN_BACKGROUND"
 dx=$([ "$left" -lt 169 ] && echo 100 || echo -100)
 dy=$([ "$top" -lt 157 ] && echo 60 || echo -60)
 settle $((left + px)) $((top + py))
-[ "$(pointer_position)" = "$px $py" ] || fail "the window moved by itself: $(pointer_position)"
+[ "$(pointer_at)" = "$px $py" ] || fail "the window moved by itself: $(pointer_at)"
 xdotool mousedown 1
 for _ in $(seq 10); do
     sleep 0.05
@@ -86,8 +70,8 @@ xdotool mouseup 1
 [ "$(count '> xdg_toplevel@[0-9]*\.move(wl_seat@')" -gt 0 ] ||
     fail "dragging the background did not ask the compositor to move the window"
 settle $((left + dx + px)) $((top + dy + py))
-[ "$(pointer_position)" = "$px $py" ] ||
-    fail "the window did not follow the pointer by $dx $dy: pointer at $(pointer_position)"
+[ "$(pointer_at)" = "$px $py" ] ||
+    fail "the window did not follow the pointer by $dx $dy: pointer at $(pointer_at)"
 echo "PASS: dragging the background moves the window by $dx $dy"
 
 # The QUIT label of the moved window.

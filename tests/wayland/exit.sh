@@ -5,23 +5,10 @@
 set -u
 . "$(dirname "$0")/weston.sh"
 
-command -v xdotool >/dev/null || skip "xdotool is not installed"
 [ -n "${DISPLAY:-}" ] || skip "no X display for Weston's X11 back end"
 start_weston --backend=x11-backend.so
+locate_output
 
-output=$(timeout 10 xdotool search --sync --limit 1 --class '^Weston Compositor$') ||
-    fail "no Weston window"
-read -r ox oy < <(xwininfo -id "$output" |
-    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
-pointer() {
-    xdotool mousemove $((ox + $1)) $((oy + $2))
-}
-pointer_away() {
-    pointer $((1024 + 20)) $((768 + 20))
-}
-
-# A pointer position in a protocol line, as whole pixels.
-xy='\([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*'
 runs=${KORVALO_WAYLAND_EXITS:-10}
 for run in $(seq "$runs"); do
     pointer_away
@@ -33,8 +20,7 @@ for run in $(seq "$runs"); do
     for _ in $(seq 50); do
         pointer 500 400
         sleep 0.1
-        at=$(sed -n -e "s/.*] wl_pointer@[0-9]*\.enter([0-9]*, wl_surface@$surface, $xy)$/\1 \2/p" \
-            -e "s/.*] wl_pointer@[0-9]*\.motion([0-9]*, $xy)$/\1 \2/p" "$log" | tail -1)
+        at=$(pointer_position "$log" "$surface")
         [ -n "$at" ] && break
         pointer_away
         sleep 0.1

@@ -53,6 +53,35 @@ start_weston() {
     skip "weston $* did not come up within 10 s"
 }
 
+# locate_output: Weston's output in X screen coordinates (ox, oy). Its X11 back end runs in the
+# Xvfb that xvfb-run starts and takes its pointer from it, so xdotool drives Weston's seat.
+locate_output() {
+    command -v xdotool >/dev/null || skip "xdotool is not installed"
+    local output
+    output=$(timeout 10 xdotool search --sync --limit 1 --class '^Weston Compositor$') ||
+        fail "no Weston window"
+    read -r ox oy < <(xwininfo -id "$output" |
+        awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+}
+
+# pointer <x> <y>: moves the pointer to output coordinates.
+pointer() {
+    xdotool mousemove $((ox + $1)) $((oy + $2))
+}
+
+# Off the output: Weston follows the X pointer only from its entry into Weston's window on.
+pointer_away() {
+    pointer $((1024 + 20)) $((768 + 20))
+}
+
+# pointer_position <log> <surface>: the last place the compositor reported the pointer on that
+# surface, in window coordinates (whole pixels), or nothing.
+pointer_position() {
+    local xy='\([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*'
+    sed -n -e "s/.*] wl_pointer@[0-9]*\.enter([0-9]*, wl_surface@$2, $xy)$/\1 \2/p" \
+        -e "s/.*] wl_pointer@[0-9]*\.motion([0-9]*, $xy)$/\1 \2/p" "$1" | tail -1
+}
+
 stop_weston() {
     kill "$weston_pid"
     wait "$weston_pid" 2>/dev/null
