@@ -224,19 +224,7 @@ void TestCopy::decoderResult()
         QCOMPARE(announcement(&window), QString());
         return;
     }
-    const QStringList expected = lines + QStringList{"CPU type: Thoroughbred, 0.13u",
-                                                     "CPU speed: 2400+",
-                                                     "Packaging: Organic Pin Grid Array",
-                                                     "Voltage: 1.65v",
-                                                     "Max temp: 85c",
-                                                     "L2 cache: 256kB",
-                                                     "System bus: 133MHz (266MHz DDR)",
-                                                     "Batch no: 0789",
-                                                     "Stepping: AIUHB",
-                                                     "Year: 2003",
-                                                     "Week: 10",
-                                                     "Batch: M",
-                                                     "Downgraded from: 2600+"};
+    const QStringList expected = lines + ExampleDecoded;
     QCOMPARE(QApplication::clipboard()->text().split(u'\n'), expected);
     QVERIFY(announcement(&window).startsWith(u"Copied to the clipboard: AXDA2400DKV3C\n"_s));
 }

@@ -16,10 +16,6 @@ using namespace KorvaloTest;
 
 namespace {
 
-const QString Line1 = QStringLiteral("AXDA2400DKV3C");
-const QString Line2 = QStringLiteral("7654321260789X");
-const QString Line3 = QStringLiteral("AIUHB0310MPMW");
-
 QLineEdit *box(const QWidget *window, const char *name)
 {
     return window->findChild<QLineEdit *>(QLatin1String(name));
@@ -83,24 +79,29 @@ void TestDecoderPaste::pastingLines_data()
     const QString other = QStringLiteral("no code at all");
     for (const char *how : {"Ctrl+V", "Shift+Insert", "context menu"}) {
         QTest::addRow("three lines in order by %s", how)
-            << how << "Text1" << (Line1 + u'\n' + Line2 + u'\n' + Line3 + u'\n')
-            << QStringList{Line1, Line2, Line3};
+            << how << "Text1"
+            << (ExampleCode + u'\n' + ExampleSerial + u'\n' + ExampleStepping + u'\n')
+            << QStringList{ExampleCode, ExampleSerial, ExampleStepping};
         QTest::addRow("three lines in reverse by %s", how)
-            << how << "Text1" << (Line3 + "\r\n" + Line2 + "\r\n" + Line1)
-            << QStringList{Line1, Line2, Line3};
+            << how << "Text1" << (ExampleStepping + "\r\n" + ExampleSerial + "\r\n" + ExampleCode)
+            << QStringList{ExampleCode, ExampleSerial, ExampleStepping};
         // One line goes in at the cursor, the end of the box's text, as it always did.
         QTest::addRow("one line by %s", how)
-            << how << "Text1" << Line1 << QStringList{"old 1" + Line1, "old 2", "old 3"};
+            << how << "Text1" << ExampleCode
+            << QStringList{"old 1" + ExampleCode, "old 2", "old 3"};
     }
     QTest::newRow("stepping and code lines leave the serial box alone")
         << "Ctrl+V"
-        << "Text1" << (Line3 + u'\n' + Line1) << QStringList{Line1, "old 2", Line3};
+        << "Text1" << (ExampleStepping + u'\n' + ExampleCode)
+        << QStringList{ExampleCode, "old 2", ExampleStepping};
     QTest::newRow("into the third box, serial then stepping")
         << "Ctrl+V"
-        << "Text3" << (Line2 + u'\n' + Line3) << QStringList{"old 1", Line2, Line3};
+        << "Text3" << (ExampleSerial + u'\n' + ExampleStepping)
+        << QStringList{"old 1", ExampleSerial, ExampleStepping};
     QTest::newRow("a line of no kind takes the next free box")
         << "Ctrl+V"
-        << "Text2" << (other + u'\n' + Line1 + u'\n' + Line3) << QStringList{Line1, other, Line3};
+        << "Text2" << (other + u'\n' + ExampleCode + u'\n' + ExampleStepping)
+        << QStringList{ExampleCode, other, ExampleStepping};
     QTest::newRow("lines as printed, with blanks, keep them")
         << "Ctrl+V"
         << "Text1" << u"AIUHB 0310MPMW\nAXDA 2400DKV3C"_qs

@@ -31,24 +31,6 @@ const QStringList ResetTexts = {
     "L2 cache:", "System bus:", "Batch no:",       "Stepping:", "Year: ",
     "Week:",     "Batch:",      "Downgraded from:"};
 
-const QString Line1 = QStringLiteral("AXDA2400DKV3C");
-const QString Line2 = QStringLiteral("7654321260789X");
-const QString Line3 = QStringLiteral("AIUHB0310MPMW");
-
-const QStringList DecodedTexts = {"CPU type: Thoroughbred, 0.13u",
-                                  "CPU speed: 2400+",
-                                  "Packaging: Organic Pin Grid Array",
-                                  "Voltage: 1.65v",
-                                  "Max temp: 85c",
-                                  "L2 cache: 256kB",
-                                  "System bus: 133MHz (266MHz DDR)",
-                                  "Batch no: 0789",
-                                  "Stepping: AIUHB",
-                                  "Year: 2003",
-                                  "Week: 10",
-                                  "Batch: M",
-                                  "Downgraded from: 2600+"};
-
 QStringList shownTexts(const QWidget *window)
 {
     QStringList texts;
@@ -163,26 +145,26 @@ void TestDecoderWindow::typingFillsTheLabelsOnlyWhenTheLinesAreLongEnough()
     FIND_CHILD(QLineEdit, text2, &window, "Text2");
     FIND_CHILD(QLineEdit, text3, &window, "Text3");
 
-    QVERIFY(typeInto(&window, "Text1", Line1));
+    QVERIFY(typeInto(&window, "Text1", ExampleCode));
     window.Timer1_Timer();
     QCOMPARE(shownTexts(&window), InitialTexts);
 
-    for (const QChar c : Line2) {
+    for (const QChar c : ExampleSerial) {
         QTest::keyClicks(text2, QString(c));
         window.Timer1_Timer();
         const QStringList &expected = text2->text().size() < 10 ? InitialTexts : ResetTexts;
         QCOMPARE(shownTexts(&window), expected);
     }
 
-    QStringList lastDecode = DecodedTexts;
+    QStringList lastDecode = ExampleDecoded;
     lastDecode[11] = QStringLiteral("Batch: "); // text 3 ends before its batch character
-    for (const QChar c : Line3) {
+    for (const QChar c : ExampleStepping) {
         QTest::keyClicks(text3, QString(c));
         window.Timer1_Timer();
         const qsizetype length = text3->text().size();
         const QStringList &expected = length <= 10   ? ResetTexts
                                       : length == 11 ? lastDecode
-                                                     : DecodedTexts;
+                                                     : ExampleDecoded;
         QCOMPARE(shownTexts(&window), expected);
     }
 }
@@ -193,9 +175,9 @@ void TestDecoderWindow::reopeningShowsTheSameTextsAndLabels()
 
     QStringList firstLabels;
     DecoderWindow *first = openDecoder(f, [&](DecoderWindow *window) {
-        QVERIFY(typeInto(window, "Text1", Line1));
-        QVERIFY(typeInto(window, "Text2", Line2));
-        QVERIFY(typeInto(window, "Text3", Line3));
+        QVERIFY(typeInto(window, "Text1", ExampleCode));
+        QVERIFY(typeInto(window, "Text2", ExampleSerial));
+        QVERIFY(typeInto(window, "Text3", ExampleStepping));
         window->Timer1_Timer();
         firstLabels = shownTexts(window);
     });
@@ -210,10 +192,10 @@ void TestDecoderWindow::reopeningShowsTheSameTextsAndLabels()
         secondLabels = shownTexts(window);
     });
 
-    QCOMPARE(firstLabels, DecodedTexts);
+    QCOMPARE(firstLabels, ExampleDecoded);
     QCOMPARE(second, first);
-    QCOMPARE(boxes, QStringList({Line1, Line2, Line3}));
-    QCOMPARE(secondLabels, DecodedTexts);
+    QCOMPARE(boxes, QStringList({ExampleCode, ExampleSerial, ExampleStepping}));
+    QCOMPARE(secondLabels, ExampleDecoded);
     QCOMPARE(f.ends, 0);
 }
 
@@ -222,9 +204,9 @@ void TestDecoderWindow::timerKeepsDecodingWhileHidden()
     Fixture f;
 
     DecoderWindow *window = openDecoder(f, [](DecoderWindow *open) {
-        QVERIFY(typeInto(open, "Text1", Line1));
-        QVERIFY(typeInto(open, "Text2", Line2));
-        QVERIFY(typeInto(open, "Text3", Line3));
+        QVERIFY(typeInto(open, "Text1", ExampleCode));
+        QVERIFY(typeInto(open, "Text2", ExampleSerial));
+        QVERIFY(typeInto(open, "Text3", ExampleStepping));
     });
     QVERIFY(window);
     QVERIFY(!window->isVisible());
@@ -258,11 +240,11 @@ void TestDecoderWindow::shorteningALineFreezesTheLabels()
 
     DecoderWindow window(nullptr);
     window.show();
-    QVERIFY(typeInto(&window, "Text1", Line1));
-    QVERIFY(typeInto(&window, "Text2", Line2));
-    QVERIFY(typeInto(&window, "Text3", Line3));
+    QVERIFY(typeInto(&window, "Text1", ExampleCode));
+    QVERIFY(typeInto(&window, "Text2", ExampleSerial));
+    QVERIFY(typeInto(&window, "Text3", ExampleStepping));
     window.Timer1_Timer();
-    QCOMPARE(shownTexts(&window), DecodedTexts);
+    QCOMPARE(shownTexts(&window), ExampleDecoded);
 
     FIND_CHILD(QLineEdit, shortened, &window, boxName);
     FIND_CHILD(QLineEdit, text3, &window, "Text3");
@@ -271,7 +253,7 @@ void TestDecoderWindow::shorteningALineFreezesTheLabels()
     retype(text3, QStringLiteral("ZZZZZ9999QQQQ"));
     window.Timer1_Timer();
     window.Timer1_Timer();
-    QCOMPARE(shownTexts(&window), DecodedTexts);
+    QCOMPARE(shownTexts(&window), ExampleDecoded);
 }
 
 void TestDecoderWindow::escapeAndCloseGoAsOkDoes_data()
@@ -290,7 +272,7 @@ void TestDecoderWindow::escapeAndCloseGoAsOkDoes()
     bool goneAtOnce = false;
     const auto poll = whenModal(QStringLiteral("Form4"), [&](QWidget *open) {
         FIND_CHILD(QLineEdit, text1, open, "Text1");
-        QVERIFY(typeInto(open, "Text1", Line1));
+        QVERIFY(typeInto(open, "Text1", ExampleCode));
         if (byEscape)
             QTest::keyClick(text1, Qt::Key_Escape);
         else
@@ -302,7 +284,7 @@ void TestDecoderWindow::escapeAndCloseGoAsOkDoes()
     // Hidden as by OK: the typed line is there at the next opening.
     QString kept;
     openDecoder(f, [&](DecoderWindow *window) { kept = boxText(window, "Text1"); });
-    QCOMPARE(kept, Line1);
+    QCOMPARE(kept, ExampleCode);
 }
 
 void TestDecoderWindow::linesAsPrinted_data()
@@ -311,7 +293,7 @@ void TestDecoderWindow::linesAsPrinted_data()
     QTest::addColumn<QStringList>("shown"); // stepping, year, week, batch no, speed
 
     QTest::newRow("blank after the stepping code")
-        << QStringList{Line1, Line2, "AQXEA 0345MPMW"}
+        << QStringList{ExampleCode, ExampleSerial, "AQXEA 0345MPMW"}
         << QStringList{"Stepping: AQXEA", "Year: 2003", "Week: 45", "Batch no: 0789",
                        "CPU speed: 2400+"};
     QTest::newRow("blanks in every line")
@@ -319,7 +301,7 @@ void TestDecoderWindow::linesAsPrinted_data()
         << QStringList{"Stepping: AIUHB", "Year: 2003", "Week: 10", "Batch no: 0789",
                        "CPU speed: 2400+"};
     QTest::newRow("blanks do not count towards the lengths")
-        << QStringList{Line1, Line2, "AIUHB 0310 "}
+        << QStringList{ExampleCode, ExampleSerial, "AIUHB 0310 "}
         << QStringList{"Stepping:", "Year: ", "Week:", "Batch no:", "CPU speed:"};
 }
 

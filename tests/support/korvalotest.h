@@ -54,6 +54,24 @@ struct Fixture
     std::unique_ptr<KorvaloApp> app;
 };
 
+// One package's three lines as printed (blanks left out) and the thirteen texts they decode to.
+inline const QString ExampleCode = QStringLiteral("AXDA2400DKV3C");
+inline const QString ExampleSerial = QStringLiteral("7654321260789X");
+inline const QString ExampleStepping = QStringLiteral("AIUHB0310MPMW");
+inline const QStringList ExampleDecoded = {"CPU type: Thoroughbred, 0.13u",
+                                           "CPU speed: 2400+",
+                                           "Packaging: Organic Pin Grid Array",
+                                           "Voltage: 1.65v",
+                                           "Max temp: 85c",
+                                           "L2 cache: 256kB",
+                                           "System bus: 133MHz (266MHz DDR)",
+                                           "Batch no: 0789",
+                                           "Stepping: AIUHB",
+                                           "Year: 2003",
+                                           "Week: 10",
+                                           "Batch: M",
+                                           "Downgraded from: 2600+"};
+
 // A label's text, or a text that names the missing label.
 QString labelText(const QObject *root, const QString &name);
 
