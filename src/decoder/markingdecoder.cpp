@@ -4,6 +4,8 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -71,12 +73,49 @@ int shiftOf(const Line &line1)
     return shift;
 }
 
-template <typename Value>
-QString joined(QLatin1String label, Value value, QLatin1String suffix = {})
+// The field labels in the window's order. A decoded field is its label, a blank and the value.
+constexpr QLatin1StringView Labels[] = {
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "CPU type:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "CPU speed:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Packaging:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Voltage:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Max temp:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "L2 cache:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "System bus:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Batch no:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Stepping:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Year:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Week:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Batch:")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Downgraded from:")),
+};
+
+enum Field {
+    Type,
+    Speed,
+    Packaging,
+    Voltage,
+    MaxTemp,
+    L2Cache,
+    SystemBus,
+    BatchNo,
+    Stepping,
+    Year,
+    Week,
+    Batch,
+    Downgraded
+};
+static_assert(std::size(Labels) == MarkingFields::Count && Downgraded + 1 == MarkingFields::Count);
+static_assert(Packaging == MarkingFields::PackagingIndex);
+
+// A decoded field: its label, a blank, then its value in parts.
+template <typename... Parts> QString decoded(Field field, const Parts &...parts)
 {
+    const QLatin1StringView label = Labels[field];
     QString text;
-    text.reserve(label.size() + value.size() + suffix.size());
-    text.append(label).append(value).append(suffix);
+    text.reserve(label.size() + 1 + (qsizetype(parts.size()) + ...));
+    text.append(label).append(u' ');
+    (text.append(parts), ...);
     return text;
 }
 
@@ -124,49 +163,15 @@ constexpr char16_t asciiLower(char16_t c)
 
 // A code that is not in its table leaves the field as it was.
 template <size_t N>
-void lookUp(const CodeValue (&table)[N], char16_t code, QLatin1StringView label, QString &field)
+void lookUp(const CodeValue (&table)[N], char16_t code, Field field, QString &text)
 {
     for (const CodeValue &row : table) {
         if (code == row.code || code == asciiLower(row.code)) {
-            field = joined(label, row.value);
+            text = decoded(field, row.value);
             return;
         }
     }
 }
-
-} // namespace
-
-namespace {
-
-// The field labels in the window's order. A decoded field is its label, a blank and the value.
-constexpr QLatin1StringView Labels[] = {
-    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "CPU type:")),
-    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "CPU speed:")),
-    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Packaging:")),
-    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Voltage:")),
-    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Max temp:")),
-    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "L2 cache:")),
-    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "System bus:")),
-    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Batch no:")),
-    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Stepping:")),
-    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Year:")),
-    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Week:")),
-    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Batch:")),
-    QLatin1StringView(QT_TRANSLATE_NOOP("MarkingDecoder", "Downgraded from:")),
-};
-
-enum Field {
-    Type,
-    Speed,
-    Packaging,
-    Voltage,
-    MaxTemp,
-    L2Cache,
-    SystemBus,
-    BatchNo,
-    Stepping,
-    Year
-};
 
 MarkingFields fromTexts(const QStringList &texts)
 {
@@ -231,27 +236,27 @@ void DecodeMarking(const QString &text1, const QString &text2, const QString &te
 
     const QStringView prefix = line1.mid(1, 4);
     if (prefix == u"AXDA" || prefix == u"axda")
-        fields.typeText = u"CPU type: Thoroughbred, 0.13u"_s;
+        fields.typeText = decoded(Type, "Thoroughbred, 0.13u"_L1);
 
-    fields.speedText = joined("CPU speed: "_L1, line1.mid(5 - shift, 4), "+"_L1);
+    fields.speedText = decoded(Speed, line1.mid(5 - shift, 4), "+"_L1);
 
-    lookUp(PackagingCodes, line1.codeAt(9 - shift), "Packaging: "_L1, fields.packagingText);
-    lookUp(VoltageCodes, line1.codeAt(10 - shift), "Voltage: "_L1, fields.voltageText);
-    lookUp(MaxTempCodes, line1.codeAt(11 - shift), "Max temp: "_L1, fields.maxTempText);
-    lookUp(L2CacheCodes, line1.codeAt(12 - shift), "L2 cache: "_L1, fields.l2CacheText);
-    lookUp(SystemBusCodes, line1.codeAt(13 - shift), "System bus: "_L1, fields.systemBusText);
+    lookUp(PackagingCodes, line1.codeAt(9 - shift), Packaging, fields.packagingText);
+    lookUp(VoltageCodes, line1.codeAt(10 - shift), Voltage, fields.voltageText);
+    lookUp(MaxTempCodes, line1.codeAt(11 - shift), MaxTemp, fields.maxTempText);
+    lookUp(L2CacheCodes, line1.codeAt(12 - shift), L2Cache, fields.l2CacheText);
+    lookUp(SystemBusCodes, line1.codeAt(13 - shift), SystemBus, fields.systemBusText);
 
     // A 512 kB cache means Barton, whatever the prefix said.
     if (line1.codeAt(12 - shift) == u'4')
-        fields.typeText = u"CPU type: Barton, 0.13u"_s;
+        fields.typeText = decoded(Type, "Barton, 0.13u"_L1);
 
     // Stops one short of the end: the last character of text 2 is never shown.
-    fields.batchNoText = joined("Batch no: "_L1, line2.mid(line2.length() - 4, 4));
+    fields.batchNoText = decoded(BatchNo, line2.mid(line2.length() - 4, 4));
 
-    fields.steppingText = joined("Stepping: "_L1, line3.mid(1, 5));
-    fields.yearText = joined("Year: 20"_L1, line3.mid(6, 2));
-    fields.weekText = joined("Week: "_L1, line3.mid(8, 2));
-    fields.batchText = joined("Batch: "_L1, line3.mid(12, 1));
+    fields.steppingText = decoded(Stepping, line3.mid(1, 5));
+    fields.yearText = decoded(Year, "20"_L1, line3.mid(6, 2));
+    fields.weekText = decoded(Week, line3.mid(8, 2));
+    fields.batchText = decoded(Batch, line3.mid(12, 1));
 
-    fields.downgradedText = joined("Downgraded from: "_L1, line2.mid(8, 2), "00+"_L1);
+    fields.downgradedText = decoded(Downgraded, line2.mid(8, 2), "00+"_L1);
 }
