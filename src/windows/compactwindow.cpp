@@ -25,10 +25,6 @@ QComboBox *makeList(QWidget *parent, const char *name, const QStringList &items,
     return list;
 }
 
-} // namespace
-
-namespace {
-
 // A tool window's frame: its caption and a close box, nothing to minimise or maximise. Where
 // the window system's frame would offer more (Wayland), the program draws it.
 Qt::WindowFlags frameFlags()

@@ -36,8 +36,8 @@ void ToolTitleBar::resizeEvent(QResizeEvent *)
 
 bool ToolTitleBar::event(QEvent *event)
 {
-    // The caption follows the window's title.
-    if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::ActivationChange)
+    // The caption takes the inactive colours while another window is the active one.
+    if (event->type() == QEvent::ActivationChange)
         update();
     return QWidget::event(event);
 }
