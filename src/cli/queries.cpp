@@ -26,10 +26,10 @@ public:
     QString rating, clock, summary;
 };
 
-// The labels are the reset texts without their trailing blank ("Year: " has one).
-std::array<QString, 13> fieldLabels()
+// The fields' labels as strings, to compare with the texts.
+std::array<QString, MarkingFields::Count> fieldLabels()
 {
-    std::array<QString, 13> labels;
+    std::array<QString, MarkingFields::Count> labels;
     for (size_t i = 0; i < labels.size(); ++i)
         labels[i] = MarkingFields::label(qsizetype(i));
     return labels;
@@ -37,7 +37,7 @@ std::array<QString, 13> fieldLabels()
 
 } // namespace
 
-const std::array<DecodeField, 13> DecodeFields{{
+const std::array<DecodeField, MarkingFields::Count> DecodeFields{{
     {&MarkingFields::typeText, "cpu_type"_L1},
     {&MarkingFields::speedText, "cpu_speed"_L1},
     {&MarkingFields::packagingText, "packaging"_L1},
@@ -105,7 +105,7 @@ RateResult rate(const RateQuery &query)
     CpuSettings settings = settingsFor(query);
     CapturedRating display;
     Module1::UpdateRating(settings, display, Point);
-    const bool valid = display.rating != u"BAD+"_s;
+    const bool valid = display.rating != Module1::InvalidRatingText;
     // Both were stored as numbers just above.
     return RateResult{settings.cputype,
                       settings.cpufsb.toNumber(Point).value_or(0),
@@ -127,7 +127,7 @@ MarkingFields decode(const QString &line1, const QString &line2, const QString &
 
 QStringView fieldValue(const MarkingFields &fields, size_t index)
 {
-    static const std::array<QString, 13> labels = fieldLabels();
+    static const std::array<QString, MarkingFields::Count> labels = fieldLabels();
     const QString &label = labels[index];
     QStringView text = fields.*DecodeFields[index].text;
     if (!text.startsWith(label))

@@ -60,7 +60,7 @@ struct DecodeField
     QString MarkingFields::*text;
     QLatin1String key;
 };
-extern const std::array<DecodeField, 13> DecodeFields;
+extern const std::array<DecodeField, MarkingFields::Count> DecodeFields;
 // The text after the label of DecodeFields[index], without the blank that follows the label.
 QStringView fieldValue(const MarkingFields &fields, size_t index);
 
