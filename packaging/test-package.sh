@@ -235,9 +235,11 @@ grep -Eq '^Inst korvalo |^korvalo is already the newest version' <<<"$check_outp
 ldd "$root/usr/bin/korvalo" | grep 'not found' && fail "the packaged program misses libraries"
 
 echo "== starting the program from the unpacked package"
+# -noreset: the server would reset when the main window's program ends and could refuse the
+# compact window's, started right after.
 data_dirs=$root/usr/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}
 PATH=$root/usr/bin:$PATH XDG_DATA_DIRS=$data_dirs timeout 120 \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --windows "$source_dir" "$root" ||
+    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" --windows "$source_dir" "$root" ||
     fail "the packaged program did not show its windows"
 echo "PASS: the package builds, validates and starts without being installed"
 
@@ -271,7 +273,7 @@ done
 check_binary /usr/bin/korvalo
 
 echo "== starting the installed program"
-timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --windows "$source_dir" / ||
+timeout 120 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" --windows "$source_dir" / ||
     fail "the installed program did not show its windows"
 
 echo "PASS: the package installs and starts; removing it"

@@ -27,7 +27,7 @@ suffix=${dark:+-dark}${language:+-$language}$([ "$scale" = 1 ] && echo "" || ech
 mkdir -p "$out"
 
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24" "$0" \
+    exec xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24 -noreset" "$0" \
         "${options[@]}" "$@"
 fi
 
