@@ -1,6 +1,6 @@
-#include "cli/batch.h"
-#include "cli/output.h"
-#include "cli/terminal.h"
+#include "batch.h"
+#include "output.h"
+#include "terminal.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

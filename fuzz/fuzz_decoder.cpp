@@ -1,4 +1,4 @@
-#include "decoder/markingdecoder.h"
+#include "markingdecoder.h"
 
 #include <QByteArrayView>
 #include <QLatin1String>
@@ -17,43 +17,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Field
-{
-    QString MarkingFields::*member;
-    QLatin1String label;
-};
-
-// Every rule that writes a field starts the text with that field's own label.
-const std::array<Field, 13> Fields = {{
-    {&MarkingFields::typeText, "CPU type:"_L1},
-    {&MarkingFields::speedText, "CPU speed:"_L1},
-    {&MarkingFields::packagingText, "Packaging:"_L1},
-    {&MarkingFields::voltageText, "Voltage:"_L1},
-    {&MarkingFields::maxTempText, "Max temp:"_L1},
-    {&MarkingFields::l2CacheText, "L2 cache:"_L1},
-    {&MarkingFields::systemBusText, "System bus:"_L1},
-    {&MarkingFields::batchNoText, "Batch no:"_L1},
-    {&MarkingFields::steppingText, "Stepping:"_L1},
-    {&MarkingFields::yearText, "Year:"_L1},
-    {&MarkingFields::weekText, "Week:"_L1},
-    {&MarkingFields::batchText, "Batch:"_L1},
-    {&MarkingFields::downgradedText, "Downgraded from:"_L1},
-}};
+using enum MarkingField;
 
 // Fields every decode (all three lines long enough) writes whatever the characters are.
-const std::array<QString MarkingFields::*, 7> AlwaysDecoded = {
-    &MarkingFields::speedText,      &MarkingFields::batchNoText, &MarkingFields::steppingText,
-    &MarkingFields::yearText,       &MarkingFields::weekText,    &MarkingFields::batchText,
-    &MarkingFields::downgradedText,
+constexpr std::array<MarkingField, 7> AlwaysDecoded = {
+    Speed, BatchNo, Stepping, Year, Week, Batch, Downgraded,
 };
 
-// Texts no rule writes and no label starts; the pair checks that kept texts stay whole.
+// Values no rule writes; the pair checks that kept values stay whole.
 MarkingFields sentinels()
 {
     MarkingFields fields;
-    int index = 0;
-    for (const Field &field : Fields)
-        fields.*field.member = u"\U0001F512 kept "_s + QString::number(++index);
+    for (size_t i = 0; i < fields.values.size(); ++i)
+        fields.values[i] = u"\U0001F512 kept "_s + QString::number(i + 1);
     return fields;
 }
 
@@ -98,24 +74,22 @@ void checkDecode(const Texts &texts)
 
     const bool inputsValid =
         texts.text1.isValidUtf16() && texts.text2.isValidUtf16() && texts.text3.isValidUtf16();
-    for (const Field &field : Fields) {
-        const QString &value = once.*field.member;
-        if (value != start.*field.member && !value.startsWith(field.label))
-            fail(texts,
-                 u"a field was written without its label \""_s + field.label + u"\": "_s + value);
-        if (inputsValid && !value.isValidUtf16())
-            fail(texts, u"invalid UTF-16 under label \""_s + field.label + u'"');
+    for (qsizetype i = 0; i < MarkingFields::Count; ++i) {
+        const MarkingField field = MarkingField(i);
+        if (inputsValid && !once.text(field).isValidUtf16())
+            fail(texts, u"invalid UTF-16 in "_s + once.text(field));
     }
 
     // Whether a rule writes a field depends on the texts alone, never on what it showed.
     MarkingFields fromReset = reset;
     DecodeMarking(texts.text1, texts.text2, texts.text3, fromReset);
-    for (const Field &field : Fields) {
-        const bool written = once.*field.member != start.*field.member;
-        const QString &expected = written ? once.*field.member : reset.*field.member;
-        if (fromReset.*field.member != expected)
-            fail(texts,
-                 u"the field under \""_s + field.label + u"\" depends on its previous text"_s);
+    for (qsizetype i = 0; i < MarkingFields::Count; ++i) {
+        const MarkingField field = MarkingField(i);
+        const bool written = once[field] != start[field];
+        const std::optional<QString> &expected = written ? once[field] : reset[field];
+        if (fromReset[field] != expected)
+            fail(texts, u"the field "_s + MarkingFields::label(field) +
+                            u" depends on its previous text"_s);
     }
 
     if (codePoints(texts.text1) <= 9 || codePoints(texts.text2) <= 9) {
@@ -125,9 +99,9 @@ void checkDecode(const Texts &texts)
         if (!(once == reset))
             fail(texts, u"a short text 3 did not reset the fields"_s);
     } else {
-        for (QString MarkingFields::*member : AlwaysDecoded) {
-            if (once.*member == start.*member)
-                fail(texts, u"a field every decode writes was left alone: "_s + once.*member);
+        for (const MarkingField field : AlwaysDecoded) {
+            if (once[field] == start[field])
+                fail(texts, u"a field every decode writes was left alone: "_s + once.text(field));
         }
     }
 }

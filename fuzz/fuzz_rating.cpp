@@ -1,4 +1,4 @@
-#include "model/rating_engine.h"
+#include "settingsmodel.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -27,19 +27,6 @@ enum OptionBit : uint8_t {
 
 // The engine writes `interface` only after a valid run, so a text it never writes shows that.
 const QString UntouchedInterface = u"untouched interface"_s;
-
-class RecordingDisplay final : public RatingDisplay
-{
-public:
-    void setRatingPointSize(int points) override { pointSize = points; }
-    void setRatingText(const QString &text) override { rating = text; }
-    void setClockText(const QString &text) override { clock = text; }
-    void setSummaryText(const QString &text) override { summary = text; }
-    void setCompactRatingText(const QString &text) override { compactRating = text; }
-
-    std::optional<int> pointSize;
-    std::optional<QString> rating, clock, summary, compactRating;
-};
 
 struct Input
 {
@@ -113,14 +100,14 @@ bool isRatingNumber(QStringView digits)
 void checkRun(const Input &input, const NumberFormat &format)
 {
     const CpuSettings before = settingsFor(input, format);
-    CpuSettings settings = before;
-    RecordingDisplay display;
-    Module1::UpdateRating(settings, display, format);
+    SettingsModel model(format);
+    model.write([&before](CpuSettings &s) { s = before; });
+    model.UpdateRating();
+    const CpuSettings &settings = model.settings();
+    const Rating &result = model.rating();
 
-    if (display.pointSize != 48)
+    if (result.pointSize != 48)
         fail(input, format, u"the rating label was not set to 48 points"_s);
-    if (!display.rating || !display.clock || !display.summary)
-        fail(input, format, u"a main window text was not written"_s);
 
     const bool kept = settings.cputype == before.cputype &&
                       sameValue(settings.multi, before.multi, format) &&
@@ -132,23 +119,26 @@ void checkRun(const Input &input, const NumberFormat &format)
     if (!kept)
         fail(input, format, u"a settings field other than interface was written"_s);
 
-    const QString &rating = *display.rating;
+    const QString &rating = result.text;
+    const QString summary = result.summaryText();
     if (rating == u"BAD+"_s) {
-        if (*display.clock != u"Invalid CPU settings!"_s)
-            fail(input, format, u"BAD+ with the clock text \""_s + *display.clock + u'"');
-        if (*display.summary != u" "_s)
-            fail(input, format, u"BAD+ with the summary \""_s + *display.summary + u'"');
-        if (display.compactRating)
-            fail(input, format, u"BAD+ reached the compact window"_s);
+        if (result.valid || result.number != 0)
+            fail(input, format, u"BAD+ counted as valid"_s);
+        if (result.clock != u"Invalid CPU settings!"_s)
+            fail(input, format, u"BAD+ with the clock text \""_s + result.clock + u'"');
+        if (summary != u" "_s)
+            fail(input, format, u"BAD+ with the summary \""_s + summary + u'"');
         if (!sameValue(settings.interface, before.interface, format))
             fail(input, format, u"an invalid run wrote interface"_s);
         return;
     }
+    if (!result.valid || QString::number(result.number) + u'+' != rating)
+        fail(input, format, u"the rating number does not match \""_s + rating + u'"');
 
     if (!rating.endsWith(u'+') || !isRatingNumber(QStringView(rating).chopped(1)))
         fail(input, format, u"bad rating text \""_s + rating + u'"');
-    if (!display.clock->endsWith(u"MHz"_s))
-        fail(input, format, u"bad clock text \""_s + *display.clock + u'"');
+    if (!result.clock.endsWith(u"MHz"_s))
+        fail(input, format, u"bad clock text \""_s + result.clock + u'"');
 
     const bool athlon64 = settings.amd64.equals(1, format);
     const bool duron = settings.amd64.equals(2, format);
@@ -159,13 +149,8 @@ void checkRun(const Input &input, const NumberFormat &format)
     const QString summaryStart =
         u"AMD "_s + family + u' ' + rating + u", "_s + settings.l2.toText(format) + u"KB L2, "_s;
     const QString summaryEnd = u"MHz bus, "_s + socket + u" interface"_s;
-    if (!display.summary->startsWith(summaryStart) || !display.summary->endsWith(summaryEnd))
-        fail(input, format, u"bad summary \""_s + *display.summary + u'"');
-
-    const bool compactOpen = settings.fmopen.equals(1, format);
-    if (compactOpen != display.compactRating.has_value() ||
-        (compactOpen && *display.compactRating != rating))
-        fail(input, format, u"the compact rating does not follow fmopen"_s);
+    if (!summary.startsWith(summaryStart) || !summary.endsWith(summaryEnd))
+        fail(input, format, u"bad summary \""_s + summary + u'"');
 }
 
 } // namespace

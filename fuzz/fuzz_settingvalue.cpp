@@ -1,4 +1,4 @@
-#include "model/settingvalue.h"
+#include "settingvalue.h"
 
 #include <QByteArrayView>
 #include <QString>

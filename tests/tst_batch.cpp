@@ -1,5 +1,5 @@
-#include "cli/batch.h"
-#include "cli/output.h"
+#include "batch.h"
+#include "output.h"
 
 #include <QTest>
 

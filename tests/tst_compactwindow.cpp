@@ -1,7 +1,7 @@
 #include "support/korvalotest.h"
+#include "widgets/tooltitlebar.h"
 #include "windows/compactwindow.h"
 #include "windows/mainwindow.h"
-#include "windows/tooltitlebar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,7 +55,7 @@ private:
     // Finds the open window's controls again (after it was closed and reopened).
     bool findControls();
     QString mainText(const char *label) const { return m_f->text(QLatin1String(label)); }
-    CpuSettings &settings() const { return m_f->settings(); }
+    const CpuSettings &settings() const { return m_f->settings(); }
 
     std::unique_ptr<Fixture> m_f;
     QString m_missing;
@@ -334,7 +334,7 @@ void CompactWindowTest::ratingAboveLimitKeepsLabel()
     QVERIFY(choose(Combo2, QStringLiteral("24")));
 
     QCOMPARE(Label3->text(), QStringLiteral("16400+"));
-    QCOMPARE(m_f->main()->ratingText(), QStringLiteral("BAD+"));
+    QCOMPARE(m_f->text(QStringLiteral("Label3")), QStringLiteral("BAD+"));
 }
 
 void CompactWindowTest::multiplierItemsReadWithOwnSeparator_data()
@@ -392,7 +392,7 @@ void CompactWindowTest::closingReturnsToMainWindow()
 
     QVERIFY(!m_f->app->compactWindow());
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form1")});
-    QCOMPARE(m_f->main()->ratingText(), QStringLiteral("1800+"));
+    QCOMPARE(m_f->text(QStringLiteral("Label3")), QStringLiteral("1800+"));
     QCOMPARE(mainText("Label4"), QStringLiteral("1529MHz"));
     QCOMPARE(mainText("Label2"), QStringLiteral("12.5x"));
     QVERIFY(settings().fmopen.equals(0, NumberFormat::point()));
@@ -434,7 +434,7 @@ void CompactWindowTest::amd64KeepsFamilyAndSocket()
     QVERIFY(choose(Combo1, QStringLiteral("AMD64")));
     QTest::mouseClick(Command1, Qt::LeftButton);
 
-    QCOMPARE(m_f->main()->ratingText(), QStringLiteral("2700+"));
+    QCOMPARE(m_f->text(QStringLiteral("Label3")), QStringLiteral("2700+"));
     QCOMPARE(mainText("Label5"),
              QStringLiteral("AMD AthlonXP 2700+, 256KB L2, 266MHz bus, Socket A interface"));
 }

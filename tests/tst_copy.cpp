@@ -1,6 +1,6 @@
-#include "dials/rotarydial.h"
-#include "model/core_presets.h"
+#include "core_presets.h"
 #include "support/korvalotest.h"
+#include "widgets/rotarydial.h"
 #include "windows/compactwindow.h"
 #include "windows/decoderwindow.h"
 #include "windows/mainwindow.h"
@@ -135,13 +135,12 @@ void TestCopy::mainWindowResult()
     FIND_CHILD(RotaryDial, knob2, f.main(), "knob2");
     FIND_CHILD(QLabel, rating, f.main(), "Label3");
     if (barton) {
-        CorePresets::applyCorePreset(CoreType::Barton, f.settings());
+        f.write([](CpuSettings &s) { CorePresets::applyCorePreset(CoreType::Barton, s); });
         knob1->setPosition(160);
         knob2->setPosition(115);
     }
     if (invalid) {
-        f.settings().cpufsb = u"99"_s;
-        f.main()->UpdateRating();
+        f.model().apply([](CpuSettings &s) { s.cpufsb = u"99"_s; });
     }
     QVERIFY(ask(how, knob2, rating));
     QCOMPARE(QApplication::clipboard()->text(), line);

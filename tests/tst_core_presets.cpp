@@ -1,4 +1,4 @@
-#include "model/core_presets.h"
+#include "core_presets.h"
 
 #include <QTest>
 

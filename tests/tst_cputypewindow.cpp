@@ -47,7 +47,7 @@ void CpuTypeWindowTest::preselectsCurrentCoreType()
 
     Fixture f;
     if (cputype != 0)
-        f.main()->settings.cputype = CoreType(cputype);
+        f.write([cputype](CpuSettings &s) { s.cputype = CoreType(cputype); });
 
     bool acted = false;
     const auto onWindow = whenModal(QStringLiteral("Form2"), [&](QWidget *chooser) {
@@ -104,10 +104,10 @@ void CpuTypeWindowTest::okWritesSelectedCorePreset()
     QFETCH(double, family);
 
     Fixture f;
-    CpuSettings &settings = f.main()->settings;
+    const CpuSettings &settings = f.settings();
     // Only the core type, as a compact window writes it: cache and family stay as they were.
     if (cputype != 0)
-        settings.cputype = CoreType(cputype);
+        f.write([cputype](CpuSettings &s) { s.cputype = CoreType(cputype); });
     const NumberFormat format = NumberFormat::point();
 
     bool acted = false;

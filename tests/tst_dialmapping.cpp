@@ -1,4 +1,4 @@
-#include "dials/dialmapping.h"
+#include "dialmapping.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "support/contrast.h"
 #include "support/korvalotest.h"
-#include "windows/clicklabel.h"
+#include "widgets/clicklabel.h"
 #include "windows/mainwindow.h"
 
 #include <QImage>

@@ -1,11 +1,11 @@
-#include "app/korvaloapp.h"
-#include "dials/dialmapping.h"
-#include "dials/rotarydial.h"
+#include "dialmapping.h"
+#include "korvaloapp.h"
+#include "skin/skinstyle.h"
 #include "support/korvalotest.h"
-#include "windows/clicklabel.h"
+#include "widgets/clicklabel.h"
+#include "widgets/picturebutton.h"
+#include "widgets/rotarydial.h"
 #include "windows/mainwindow.h"
-#include "windows/picturebutton.h"
-#include "windows/skinstyle.h"
 
 #include <QDesktopServices>
 #include <QImage>
@@ -72,8 +72,8 @@ void TestMainWindow::startUpState()
     QCOMPARE(int(knob1->position()), 67);
     QCOMPARE(int(knob2->position()), 145);
     const auto point = NumberFormat::point();
-    QVERIFY(f.main()->settings.multi.isNumber() && f.main()->settings.multi.equals(12.5, point));
-    QVERIFY(f.main()->settings.amd64.isEmpty());
+    QVERIFY(f.settings().multi.isNumber() && f.settings().multi.equals(12.5, point));
+    QVERIFY(f.settings().amd64.isEmpty());
 }
 
 void TestMainWindow::startUpStateCommaLocale()
@@ -175,7 +175,7 @@ void TestMainWindow::fsbPositionSamples()
     knob1->setPosition(qint16(position));
     QCOMPARE(f.text("Label1"), text);
     QCOMPARE(knob1->colour(), DialMapping::FsbTint(qint16(position)));
-    QVERIFY(f.main()->settings.cpufsb.equals(text.chopped(3).toInt(), NumberFormat::point()));
+    QVERIFY(f.settings().cpufsb.equals(text.chopped(3).toInt(), NumberFormat::point()));
 }
 
 void TestMainWindow::multiplierPositionSamples_data()
@@ -204,7 +204,7 @@ void TestMainWindow::multiplierPositionSamples()
     knob2->setPosition(qint16(position));
     QCOMPARE(f.text("Label2"), text);
     QCOMPARE(f.text("Label3"), rating);
-    QVERIFY(f.main()->settings.multi.isNumber());
+    QVERIFY(f.settings().multi.isNumber());
 }
 
 void TestMainWindow::everyWriteRaisesTheEvent()
@@ -245,7 +245,7 @@ void TestMainWindow::fsbClamp()
     QCOMPARE(spy.count(), 2);
     QCOMPARE(int(knob1->position()), clamped);
     QCOMPARE(f.text("Label1"), text);
-    QVERIFY(f.main()->settings.cpufsb.equals(fsb, NumberFormat::point()));
+    QVERIFY(f.settings().cpufsb.equals(fsb, NumberFormat::point()));
     QCOMPARE(knob1->colour(), DialMapping::FsbTint(qint16(clamped)));
 }
 

@@ -1,4 +1,4 @@
-#include "decoder/markingdecoder.h"
+#include "markingdecoder.h"
 
 #include <QTest>
 
@@ -12,21 +12,10 @@ const QString Unchanged = u"(unchanged)"_s;
 // Texts no rule ever writes, so a field the decoder leaves alone is easy to see.
 MarkingFields sentinels()
 {
-    return {
-        .typeText = u"#type"_s,
-        .speedText = u"#speed"_s,
-        .packagingText = u"#packaging"_s,
-        .voltageText = u"#voltage"_s,
-        .maxTempText = u"#maxTemp"_s,
-        .l2CacheText = u"#l2Cache"_s,
-        .systemBusText = u"#systemBus"_s,
-        .batchNoText = u"#batchNo"_s,
-        .steppingText = u"#stepping"_s,
-        .yearText = u"#year"_s,
-        .weekText = u"#week"_s,
-        .batchText = u"#batch"_s,
-        .downgradedText = u"#downgraded"_s,
-    };
+    MarkingFields fields;
+    for (qsizetype i = 0; i < MarkingFields::Count; ++i)
+        fields.values[size_t(i)] = u'#' + QString::number(i);
+    return fields;
 }
 
 QString expected(const QString &cell, const QString &sentinel)
@@ -36,10 +25,7 @@ QString expected(const QString &cell, const QString &sentinel)
 
 QStringList textsOf(const MarkingFields &fields)
 {
-    return {fields.typeText,      fields.speedText,   fields.packagingText, fields.voltageText,
-            fields.maxTempText,   fields.l2CacheText, fields.systemBusText, fields.batchNoText,
-            fields.steppingText,  fields.yearText,    fields.weekText,      fields.batchText,
-            fields.downgradedText};
+    return fields.texts();
 }
 
 // A cut through a surrogate pair would leave half of it behind in some field.
@@ -189,17 +175,22 @@ void TestMarkingDecoder::modelLine()
     MarkingFields fields = before;
     DecodeMarking(text1, Example2, Example3, fields);
 
-    QCOMPARE(fields.typeText, expected(type, before.typeText));
-    QCOMPARE(fields.speedText, expected(speed, before.speedText));
-    QCOMPARE(fields.packagingText, expected(packaging, before.packagingText));
-    QCOMPARE(fields.voltageText, expected(voltage, before.voltageText));
-    QCOMPARE(fields.maxTempText, expected(maxTemp, before.maxTempText));
-    QCOMPARE(fields.l2CacheText, expected(l2Cache, before.l2CacheText));
-    QCOMPARE(fields.systemBusText, expected(systemBus, before.systemBusText));
+    QCOMPARE(fields.text(MarkingField::Type), expected(type, before.text(MarkingField::Type)));
+    QCOMPARE(fields.text(MarkingField::Speed), expected(speed, before.text(MarkingField::Speed)));
+    QCOMPARE(fields.text(MarkingField::Packaging),
+             expected(packaging, before.text(MarkingField::Packaging)));
+    QCOMPARE(fields.text(MarkingField::Voltage),
+             expected(voltage, before.text(MarkingField::Voltage)));
+    QCOMPARE(fields.text(MarkingField::MaxTemp),
+             expected(maxTemp, before.text(MarkingField::MaxTemp)));
+    QCOMPARE(fields.text(MarkingField::L2Cache),
+             expected(l2Cache, before.text(MarkingField::L2Cache)));
+    QCOMPARE(fields.text(MarkingField::SystemBus),
+             expected(systemBus, before.text(MarkingField::SystemBus)));
     // The model line never touches what the other two lines decode.
-    QCOMPARE(fields.batchNoText, u"Batch no: 0789"_s);
-    QCOMPARE(fields.downgradedText, u"Downgraded from: 2600+"_s);
-    QCOMPARE(fields.steppingText, u"Stepping: AIUHB"_s);
+    QCOMPARE(fields.text(MarkingField::BatchNo), u"Batch no: 0789"_s);
+    QCOMPARE(fields.text(MarkingField::Downgraded), u"Downgraded from: 2600+"_s);
+    QCOMPARE(fields.text(MarkingField::Stepping), u"Stepping: AIUHB"_s);
     verifyWholeCharacters(fields);
 }
 
@@ -272,18 +263,16 @@ void TestMarkingDecoder::everyCode()
     DecodeMarking(line, Example2, Example3, fields);
 
     // Only the field at this position may change, and only to its table's text.
-    QString *const byPosition[] = {&fields.packagingText, &fields.voltageText, &fields.maxTempText,
-                                   &fields.l2CacheText, &fields.systemBusText};
-    const QString *const beforeByPosition[] = {&before.packagingText, &before.voltageText,
-                                               &before.maxTempText, &before.l2CacheText,
-                                               &before.systemBusText};
+    const MarkingField byPosition[] = {MarkingField::Packaging, MarkingField::Voltage,
+                                       MarkingField::MaxTemp, MarkingField::L2Cache,
+                                       MarkingField::SystemBus};
     for (int at = 9; at <= 13; ++at) {
-        const QString expectedText =
-            at == position && !text.isEmpty() ? text : *beforeByPosition[at - 9];
-        QCOMPARE(*byPosition[at - 9], expectedText);
+        const MarkingField field = byPosition[at - 9];
+        const QString expectedText = at == position && !text.isEmpty() ? text : before.text(field);
+        QCOMPARE(fields.text(field), expectedText);
     }
     const bool barton = position == 12 && code == u'4';
-    QCOMPARE(fields.typeText,
+    QCOMPARE(fields.text(MarkingField::Type),
              barton ? u"CPU type: Barton, 0.13u"_s : u"CPU type: Thoroughbred, 0.13u"_s);
 }
 
@@ -354,12 +343,12 @@ void TestMarkingDecoder::secondAndThirdLine()
     MarkingFields fields = sentinels();
     DecodeMarking(text1, text2, text3, fields);
 
-    QCOMPARE(fields.batchNoText, batchNo);
-    QCOMPARE(fields.steppingText, stepping);
-    QCOMPARE(fields.yearText, year);
-    QCOMPARE(fields.weekText, week);
-    QCOMPARE(fields.batchText, batch);
-    QCOMPARE(fields.downgradedText, downgraded);
+    QCOMPARE(fields.text(MarkingField::BatchNo), batchNo);
+    QCOMPARE(fields.text(MarkingField::Stepping), stepping);
+    QCOMPARE(fields.text(MarkingField::Year), year);
+    QCOMPARE(fields.text(MarkingField::Week), week);
+    QCOMPARE(fields.text(MarkingField::Batch), batch);
+    QCOMPARE(fields.text(MarkingField::Downgraded), downgraded);
     verifyWholeCharacters(fields);
 }
 
@@ -409,25 +398,15 @@ void TestMarkingDecoder::resetTier()
     QFETCH(QString, text2);
     QFETCH(QString, text3);
 
-    const MarkingFields reset{
-        .typeText = u"CPU type:"_s,
-        .speedText = u"CPU speed:"_s,
-        .packagingText = u"Packaging:"_s,
-        .voltageText = u"Voltage:"_s,
-        .maxTempText = u"Max temp:"_s,
-        .l2CacheText = u"L2 cache:"_s,
-        .systemBusText = u"System bus:"_s,
-        .batchNoText = u"Batch no:"_s,
-        .steppingText = u"Stepping:"_s,
-        .yearText = u"Year: "_s,
-        .weekText = u"Week:"_s,
-        .batchText = u"Batch:"_s,
-        .downgradedText = u"Downgraded from:"_s,
+    const QStringList reset{
+        u"CPU type:"_s, u"CPU speed:"_s,  u"Packaging:"_s,       u"Voltage:"_s,  u"Max temp:"_s,
+        u"L2 cache:"_s, u"System bus:"_s, u"Batch no:"_s,        u"Stepping:"_s, u"Year: "_s,
+        u"Week:"_s,     u"Batch:"_s,      u"Downgraded from:"_s,
     };
     MarkingFields fields = sentinels();
     DecodeMarking(text1, text2, text3, fields);
 
-    QCOMPARE(fields, reset);
+    QCOMPARE(fields.texts(), reset);
 }
 
 void TestMarkingDecoder::secondRunChangesNothing_data()

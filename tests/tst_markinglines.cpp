@@ -1,4 +1,4 @@
-#include "decoder/markinglines.h"
+#include "markinglines.h"
 
 #include <QTest>
 

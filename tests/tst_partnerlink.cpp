@@ -1,5 +1,5 @@
 #include "support/korvalotest.h"
-#include "windows/clicklabel.h"
+#include "widgets/clicklabel.h"
 #include "windows/mainwindow.h"
 
 #include <QAbstractButton>

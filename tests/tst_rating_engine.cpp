@@ -1,29 +1,8 @@
-#include "model/rating_engine.h"
+#include "rating_engine.h"
 
 #include <QTest>
 
 namespace {
-
-// Records what the engine writes; fields left untouched keep their sentinel.
-struct RecordingDisplay : RatingDisplay
-{
-    int pointSize = 36;
-    QString rating = QStringLiteral("(unset)");
-    QString clock = QStringLiteral("(unset)");
-    QString summary = QStringLiteral("(unset)");
-    QString compact = QStringLiteral("(unset)");
-    int compactWrites = 0;
-
-    void setRatingPointSize(int points) override { pointSize = points; }
-    void setRatingText(const QString &text) override { rating = text; }
-    void setClockText(const QString &text) override { clock = text; }
-    void setSummaryText(const QString &text) override { summary = text; }
-    void setCompactRatingText(const QString &text) override
-    {
-        compact = text;
-        ++compactWrites;
-    }
-};
 
 struct Setup
 {
@@ -58,10 +37,7 @@ private slots:
     void ratingTable();
     void commaLocale_data();
     void commaLocale();
-    void invalidKeepsInterfaceAndCompactLabel();
-    void compactLabelOnlyWhileOpen_data();
-    void compactLabelOnlyWhileOpen();
-    void writesOnlyInterface();
+    void validityAndNumber();
     void roundHalfUp_data();
     void roundHalfUp();
 };
@@ -304,13 +280,11 @@ void TestRatingEngine::ratingTable()
     QFETCH(QString, clock);
     QFETCH(QString, summary);
 
-    CpuSettings settings = settingsFor(setup);
-    RecordingDisplay display;
-    Module1::UpdateRating(settings, display, NumberFormat::point());
-    QCOMPARE(display.rating, rating);
-    QCOMPARE(display.clock, clock);
-    QCOMPARE(display.summary, summary);
-    QCOMPARE(display.pointSize, Module1::RatingPointSize);
+    const Rating result = Module1::rate(settingsFor(setup), NumberFormat::point());
+    QCOMPARE(result.text, rating);
+    QCOMPARE(result.clock, clock);
+    QCOMPARE(result.summaryText(), summary);
+    QCOMPARE(result.pointSize, Module1::RatingPointSize);
 }
 
 void TestRatingEngine::commaLocale_data()
@@ -335,73 +309,31 @@ void TestRatingEngine::commaLocale()
     QFETCH(Setup, setup);
     QFETCH(QString, rating);
     QFETCH(QString, clock);
-    CpuSettings settings = settingsFor(setup);
-    RecordingDisplay display;
-    Module1::UpdateRating(settings, display, NumberFormat::comma());
-    QCOMPARE(display.rating, rating);
-    QCOMPARE(display.clock, clock);
+    const Rating result = Module1::rate(settingsFor(setup), NumberFormat::comma());
+    QCOMPARE(result.text, rating);
+    QCOMPARE(result.clock, clock);
 }
 
-void TestRatingEngine::invalidKeepsInterfaceAndCompactLabel()
+void TestRatingEngine::validityAndNumber()
 {
+    // The value carries what views decide on, so none of them reads it back from a text.
     const auto point = NumberFormat::point();
-    CpuSettings settings = settingsFor({CoreType::Amd64, 1.0, 1024, 166.0, 12.0});
-    settings.interface = QStringLiteral("Socket A");
-    settings.fmopen = 1.0;
-    RecordingDisplay display;
+    const Rating amd64 =
+        Module1::rate(settingsFor({CoreType::Amd64, 1.0, 1024, 166.0, 12.0}), point);
+    QVERIFY(amd64.valid);
+    QCOMPARE(amd64.number, 3400);
+    QCOMPARE(amd64.interface, QStringLiteral("Socket 754"));
+    QCOMPARE(amd64.summary.family, QStringLiteral("Athlon64"));
+    QCOMPARE(amd64.summary.rating, QStringLiteral("3400"));
 
-    Module1::UpdateRating(settings, display, point);
-    QCOMPARE(settings.interface.toText(point), QStringLiteral("Socket 754"));
-    QCOMPARE(display.compact, QStringLiteral("3400+"));
-
-    settings.interface = QStringLiteral("left alone");
-    settings.cpufsb = QStringLiteral("99");
-    display.pointSize = 36;
-    Module1::UpdateRating(settings, display, point);
-    QCOMPARE(display.rating, QStringLiteral("BAD+"));
-    QCOMPARE(display.pointSize, Module1::RatingPointSize);
-    QCOMPARE(settings.interface.toText(point), QStringLiteral("left alone"));
-    QCOMPARE(display.compact, QStringLiteral("3400+"));
-    QCOMPARE(display.compactWrites, 1);
-}
-
-void TestRatingEngine::compactLabelOnlyWhileOpen_data()
-{
-    QTest::addColumn<SettingValue>("fmopen");
-    QTest::addColumn<int>("writes");
-
-    QTest::newRow("empty: never opened") << SettingValue() << 0;
-    QTest::newRow("0: closed again") << SettingValue(0.0) << 0;
-    QTest::newRow("1: open") << SettingValue(1.0) << 1;
-}
-
-void TestRatingEngine::compactLabelOnlyWhileOpen()
-{
-    QFETCH(SettingValue, fmopen);
-    QFETCH(int, writes);
-    CpuSettings settings;
-    settings.fmopen = fmopen;
-    RecordingDisplay display;
-    Module1::UpdateRating(settings, display, NumberFormat::point());
-    QCOMPARE(display.compactWrites, writes);
-}
-
-void TestRatingEngine::writesOnlyInterface()
-{
-    const auto point = NumberFormat::point();
-    CpuSettings settings = settingsFor({CoreType::Barton, 2.0, 512, u"200", u"11.5"});
-    settings.chosenspeed = QStringLiteral("2000");
-    settings.fmopen = 1.0;
-    settings.interface = QStringLiteral("Socket 754");
-    RecordingDisplay display;
-    Module1::UpdateRating(settings, display, point);
-
-    QCOMPARE(settings.interface.toText(point), QStringLiteral("Socket A"));
-    QVERIFY(settings.cpufsb.isText() && settings.cpufsb.equalsText(u"200"_qs, point));
-    QVERIFY(settings.multi.isText() && settings.multi.equalsText(u"11.5"_qs, point));
-    QCOMPARE(settings.cputype, CoreType::Barton);
-    QVERIFY(settings.l2.equals(512, point) && settings.amd64.equals(2, point));
-    QVERIFY(settings.chosenspeed.isText() && settings.fmopen.equals(1, point));
+    const Rating bad = Module1::rate(settingsFor({CoreType::Amd64, 1.0, 1024, u"99", 12.0}), point);
+    QVERIFY(!bad.valid);
+    QCOMPARE(bad.number, 0);
+    QVERIFY(bad.interface.isEmpty());
+    QCOMPARE(bad.text, Module1::InvalidRatingText);
+    QCOMPARE(bad.clock, Module1::InvalidClockText);
+    QCOMPARE(bad.summaryText(), Module1::InvalidSummaryText);
+    QCOMPARE(bad.pointSize, Module1::RatingPointSize);
 }
 
 void TestRatingEngine::roundHalfUp_data()

@@ -1,6 +1,6 @@
-#include "dials/dialdrag.h"
-#include "dials/rotarydial.h"
+#include "dialdrag.h"
 #include "support/korvalotest.h"
+#include "widgets/rotarydial.h"
 #include "windows/mainwindow.h"
 
 #include <QDial>

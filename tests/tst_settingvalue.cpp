@@ -1,5 +1,5 @@
-#include "model/cpu_settings.h"
-#include "model/settingvalue.h"
+#include "cpu_settings.h"
+#include "settingvalue.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "support/contrast.h"
 #include "support/korvalotest.h"
+#include "widgets/clicklabel.h"
 #include "windows/aboutwindow.h"
-#include "windows/clicklabel.h"
 #include "windows/compactwindow.h"
 #include "windows/cputypewindow.h"
 #include "windows/decoderwindow.h"
@@ -54,12 +54,6 @@ QPalette darkPalette()
     return p;
 }
 
-RatingSession sessionOf(MainWindow *main)
-{
-    return RatingSession{main->settings, main->format(), [main] { main->UpdateRating(); },
-                         [main] { return main->ratingText(); }};
-}
-
 // One skin window as a user sees it, with its texts filled in.
 struct SkinWindowUnderTest
 {
@@ -70,9 +64,9 @@ struct SkinWindowUnderTest
     {
         MainWindow *main = fixture.main();
         if (name == QLatin1String("Form2")) {
-            secondary = std::make_unique<CpuTypeWindow>(main, sessionOf(main));
+            secondary = std::make_unique<CpuTypeWindow>(main, fixture.model());
         } else if (name == QLatin1String("Form3")) {
-            auto chart = std::make_unique<StockChartWindow>(main, sessionOf(main));
+            auto chart = std::make_unique<StockChartWindow>(main, fixture.model());
             chart->Form_Load();
             secondary = std::move(chart);
         } else if (name == QLatin1String("Form4")) {

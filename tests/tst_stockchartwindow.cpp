@@ -1,5 +1,5 @@
-#include "dials/rotarydial.h"
 #include "support/korvalotest.h"
+#include "widgets/rotarydial.h"
 #include "windows/mainwindow.h"
 
 #include <QApplication>
@@ -60,7 +60,7 @@ void StockChartWindowTest::opensComparingWithShownRating()
                                   QStringLiteral("Select a different setting"), 300);
         QCOMPARE(labelText(chart, "Label7"), QStringLiteral(" "));
         // The opening writes the rating to compare with as a text.
-        const CpuSettings &settings = f.main()->settings;
+        const CpuSettings &settings = f.settings();
         QVERIFY(settings.chosenspeed.isText());
         QCOMPARE(settings.chosenspeed.toText(NumberFormat::point()), QStringLiteral("2000"));
 
@@ -76,7 +76,7 @@ void StockChartWindowTest::opensComparingWithShownRating()
     QVERIFY(acted);
 
     // OK with no model chosen applies the current 133 MHz x 12.5 again.
-    QCOMPARE(f.main()->ratingText(), QStringLiteral("2000+"));
+    QCOMPARE(f.text(QStringLiteral("Label3")), QStringLiteral("2000+"));
     QCOMPARE(labelText(f.main(), "Label1"), QStringLiteral("133MHz"));
     QCOMPARE(labelText(f.main(), "Label2"), QStringLiteral("12.5x"));
     QVERIFY(!f.main()->findChild<QDialog *>(QStringLiteral("Form3")));
@@ -147,7 +147,7 @@ void StockChartWindowTest::okTurnsDialsToChosenModel()
 
     QCOMPARE(labelText(f.main(), "Label1"), fsbText);
     QCOMPARE(labelText(f.main(), "Label2"), multiText);
-    QCOMPARE(f.main()->ratingText(), rating);
+    QCOMPARE(f.text(QStringLiteral("Label3")), rating);
     QCOMPARE(labelText(f.main(), "Label5"), summary);
     QCOMPARE(f.ends, 0);
 }
@@ -172,9 +172,9 @@ void StockChartWindowTest::choiceAloneLeavesMainWindowAsItWas()
         QCOMPARE(labelText(chart, "Label8"), QStringLiteral("slower than current settings"));
         QCOMPARE(checkedOptions(chart), 1);
 
-        QVERIFY(main->settings.cpufsb.equals(133, format));
-        QVERIFY(main->settings.multi.equals(11, format));
-        QCOMPARE(main->ratingText(), QStringLiteral("2000+"));
+        QVERIFY(f.settings().cpufsb.equals(133, format));
+        QVERIFY(f.settings().multi.equals(11, format));
+        QCOMPARE(f.text(QStringLiteral("Label3")), QStringLiteral("2000+"));
         QCOMPARE(labelText(main, "Label4"), QStringLiteral("1662MHz"));
         QCOMPARE(labelText(main, "Label5"), summary);
         QCOMPARE(labelText(main, "Label2"), QStringLiteral("12.5x"));
@@ -185,7 +185,7 @@ void StockChartWindowTest::choiceAloneLeavesMainWindowAsItWas()
     });
     QVERIFY(click(main, "Command2"));
     QVERIFY(acted);
-    QCOMPARE(main->ratingText(), QStringLiteral("1700+"));
+    QCOMPARE(f.text(QStringLiteral("Label3")), QStringLiteral("1700+"));
 }
 
 void StockChartWindowTest::badRatingIsReportedBeforeChartShows()
@@ -193,7 +193,7 @@ void StockChartWindowTest::badRatingIsReportedBeforeChartShows()
     Fixture f;
     MainWindow *main = f.main();
     // A two-character FSB text, as a compact window can leave it: the engine says BAD+.
-    main->settings.cpufsb = QStringLiteral("99");
+    f.write([](CpuSettings &s) { s.cpufsb = QStringLiteral("99"); });
 
     bool reported = false;
     bool acted = false;
@@ -206,7 +206,7 @@ void StockChartWindowTest::badRatingIsReportedBeforeChartShows()
         auto *chart = main->findChild<QDialog *>(QStringLiteral("Form3"));
         QVERIFY(chart);
         QVERIFY(!chart->isVisible());
-        QCOMPARE(main->ratingText(), QStringLiteral("BAD+"));
+        QCOMPARE(f.text(QStringLiteral("Label3")), QStringLiteral("BAD+"));
         reported = true;
 
         onChart = whenModal(QStringLiteral("Form3"), [&](QWidget *shown) {
@@ -224,7 +224,7 @@ void StockChartWindowTest::badRatingIsReportedBeforeChartShows()
     QVERIFY(click(main, "Command2"));
     QVERIFY(reported);
     QVERIFY(acted);
-    QVERIFY(main->settings.chosenspeed.isEmpty());
+    QVERIFY(f.settings().chosenspeed.isEmpty());
 }
 
 void StockChartWindowTest::escapeAndCloseCancel_data()
@@ -243,10 +243,11 @@ void StockChartWindowTest::escapeAndCloseCancel()
     QFETCH(bool, afterCompact);
     Fixture f;
     if (afterCompact) {
-        f.settings().cpufsb = QStringLiteral("150");
-        f.settings().multi = QStringLiteral("11.5");
-        f.settings().cputype = CoreType::Barton;
-        f.main()->UpdateRating();
+        f.model().apply([](CpuSettings &s) {
+            s.cpufsb = QStringLiteral("150");
+            s.multi = QStringLiteral("11.5");
+            s.cputype = CoreType::Barton;
+        });
     }
     const QStringList before = f.state();
 

@@ -1,11 +1,13 @@
-#include "model/cpu_settings.h"
-#include "model/settingvalue.h"
-#include "stock/stockmodel.h"
+#include "cpu_settings.h"
+#include "settingvalue.h"
+#include "stockmodel.h"
 
 #include <QSet>
 #include <QTest>
 
 #include <limits>
+
+Q_DECLARE_METATYPE(Rating)
 
 using Comparison = std::optional<ComparisonTexts>;
 
@@ -31,6 +33,16 @@ Comparison shows(const QString &verdict, const QString &percentage)
 }
 
 const Comparison unchanged = std::nullopt;
+
+// The rating the main window shows, from its text: "2000+", or "BAD+" for an invalid one.
+Rating ratingOf(const QByteArray &text)
+{
+    Rating rating;
+    rating.text = QString::fromLatin1(text);
+    rating.valid = text != "BAD+";
+    rating.number = rating.valid ? text.chopped(1).toInt() : 0;
+    return rating;
+}
 
 // Every field holds something no stock row writes, so a missed or extra write shows.
 CpuSettings foreignSettings()
@@ -170,7 +182,7 @@ void TestStockModel::optionNamesAreTheKey()
 
 void TestStockModel::comparison_data()
 {
-    QTest::addColumn<QString>("ratingText");
+    QTest::addColumn<Rating>("rating");
     QTest::addColumn<SettingValue>("chosenspeed");
     QTest::addColumn<NumberFormat>("format");
     QTest::addColumn<Comparison>("expected");
@@ -178,7 +190,7 @@ void TestStockModel::comparison_data()
     // Numbers and the opening text "2000" carry no separator, so both locales agree.
     const auto row = [](const char *name, const char *ratingText, const SettingValue &chosen,
                         const Comparison &expected) {
-        const QString rating = QString::fromLatin1(ratingText);
+        const Rating rating = ratingOf(ratingText);
         QTest::addRow("%s, point locale", name)
             << rating << chosen << NumberFormat::point() << expected;
         QTest::addRow("%s, comma locale", name)
@@ -204,32 +216,34 @@ void TestStockModel::comparison_data()
     // A text is read by the locale: the separator that groups in one locale is the fraction
     // mark in the other.
     QTest::newRow("text 2.100 is 2100 in a comma locale")
-        << "2000+" << SettingValue(u"2.100") << NumberFormat::comma() << shows(faster, "5%");
+        << ratingOf("2000+") << SettingValue(u"2.100") << NumberFormat::comma()
+        << shows(faster, "5%");
     QTest::newRow("text 2.100 is 2.1 in a point locale")
-        << "2000+" << SettingValue(u"2.100") << NumberFormat::point() << shows(slower, "100");
+        << ratingOf("2000+") << SettingValue(u"2.100") << NumberFormat::point()
+        << shows(slower, "100");
     QTest::newRow("text 1,900 is 1900 in a point locale")
-        << "2000+" << SettingValue(u"1,900") << NumberFormat::point() << shows(slower, "5%");
+        << ratingOf("2000+") << SettingValue(u"1,900") << NumberFormat::point()
+        << shows(slower, "5%");
 }
 
 void TestStockModel::comparison()
 {
-    QFETCH(QString, ratingText);
+    QFETCH(Rating, rating);
     QFETCH(SettingValue, chosenspeed);
     QFETCH(NumberFormat, format);
     QFETCH(Comparison, expected);
-    QCOMPARE(UpdateComparison(ratingText, chosenspeed, format), expected);
+    QCOMPARE(UpdateComparison(rating, chosenspeed, format), expected);
 }
 
 void TestStockModel::chosenModelAgainstRating_data()
 {
     QTest::addColumn<QString>("option");
-    QTest::addColumn<QString>("ratingText");
+    QTest::addColumn<Rating>("rating");
     QTest::addColumn<Comparison>("expected");
 
     const auto row = [](const char *name, const char *option, const char *ratingText,
                         const Comparison &expected) {
-        QTest::newRow(name) << QString::fromLatin1(option) << QString::fromLatin1(ratingText)
-                            << expected;
+        QTest::newRow(name) << QString::fromLatin1(option) << ratingOf(ratingText) << expected;
     };
     row("Option6 2000+ against its own rating", "Option6", "2000+", shows(selectOther, " "));
     row("Option22 2600+ compares as 2500, slower than 2600+", "Option22", "2600+",
@@ -245,14 +259,14 @@ void TestStockModel::chosenModelAgainstRating_data()
 void TestStockModel::chosenModelAgainstRating()
 {
     QFETCH(QString, option);
-    QFETCH(QString, ratingText);
+    QFETCH(Rating, rating);
     QFETCH(Comparison, expected);
 
     const StockModel *model = stockModelByOption(option);
     QVERIFY(model);
     CpuSettings settings = foreignSettings();
     chooseStockModel(*model, settings);
-    QCOMPARE(UpdateComparison(ratingText, settings.chosenspeed, NumberFormat::point()), expected);
+    QCOMPARE(UpdateComparison(rating, settings.chosenspeed, NumberFormat::point()), expected);
 }
 
 void TestStockModel::twinOptionsAreIndistinguishable()
@@ -278,43 +292,40 @@ void TestStockModel::twinOptionsAreIndistinguishable()
     QVERIFY(same(from21.multi, from11.multi));
 
     for (int rating = 100; rating <= 5000; rating += 100) {
-        const QString ratingText = QString::number(rating) + u'+';
-        QCOMPARE(UpdateComparison(ratingText, from21.chosenspeed, format),
-                 UpdateComparison(ratingText, from11.chosenspeed, format));
+        const Rating shown = ratingOf(QByteArray::number(rating) + '+');
+        QCOMPARE(UpdateComparison(shown, from21.chosenspeed, format),
+                 UpdateComparison(shown, from11.chosenspeed, format));
     }
 }
 
 void TestStockModel::nothingToCompare_data()
 {
-    QTest::addColumn<QString>("ratingText");
+    QTest::addColumn<Rating>("rating");
     QTest::addColumn<SettingValue>("chosenspeed");
     QTest::addColumn<NumberFormat>("format");
 
     const NumberFormat point = NumberFormat::point();
     const NumberFormat comma = NumberFormat::comma();
     const double infinity = std::numeric_limits<double>::infinity();
-    QTest::newRow("rating text in lower case") << "bad+" << SettingValue(2000.0) << point;
-    QTest::newRow("empty rating text") << "" << SettingValue(2000.0) << point;
-    QTest::newRow("zero rating would divide by zero") << "0+" << SettingValue(2000.0) << point;
-    QTest::newRow("rating below one floors to zero") << "0.5+" << SettingValue(2000.0) << point;
-    QTest::newRow("negative rating") << "-100+" << SettingValue(2000.0) << point;
-    QTest::newRow("comma fraction in a point locale is not a rating")
-        << "1.800,5+" << SettingValue(2000.0) << point;
+    QTest::newRow("invalid rating") << ratingOf("BAD+") << SettingValue(2000.0) << point;
+    QTest::newRow("zero rating would divide by zero")
+        << ratingOf("0+") << SettingValue(2000.0) << point;
+    QTest::newRow("negative rating") << ratingOf("-100+") << SettingValue(2000.0) << point;
     QTest::newRow("chosen speed that spells no number")
-        << "2000+" << SettingValue(u"fast") << point;
-    QTest::newRow("infinite chosen speed") << "2000+" << SettingValue(infinity) << point;
+        << ratingOf("2000+") << SettingValue(u"fast") << point;
+    QTest::newRow("infinite chosen speed") << ratingOf("2000+") << SettingValue(infinity) << point;
     QTest::newRow("not-a-number chosen speed")
-        << "2000+" << SettingValue(std::numeric_limits<double>::quiet_NaN()) << comma;
+        << ratingOf("2000+") << SettingValue(std::numeric_limits<double>::quiet_NaN()) << comma;
     QTest::newRow("quotient times 100 overflows")
-        << "1+" << SettingValue(std::numeric_limits<double>::max()) << point;
+        << ratingOf("1+") << SettingValue(std::numeric_limits<double>::max()) << point;
 }
 
 void TestStockModel::nothingToCompare()
 {
-    QFETCH(QString, ratingText);
+    QFETCH(Rating, rating);
     QFETCH(SettingValue, chosenspeed);
     QFETCH(NumberFormat, format);
-    QCOMPARE(UpdateComparison(ratingText, chosenspeed, format), unchanged);
+    QCOMPARE(UpdateComparison(rating, chosenspeed, format), unchanged);
 }
 
 QTEST_GUILESS_MAIN(TestStockModel)

@@ -1,9 +1,9 @@
-#include "i18n/languages.h"
+#include "languages.h"
 #include "support/korvalotest.h"
+#include "widgets/picturebutton.h"
 #include "windows/compactwindow.h"
 #include "windows/decoderwindow.h"
 #include "windows/mainwindow.h"
-#include "windows/picturebutton.h"
 #include "windows/secretwindow.h"
 
 #include <QAbstractButton>
@@ -144,7 +144,7 @@ void showLongestTexts(QWidget *window)
         // The longest family, socket and numbers the dials and the chooser can bring together.
         set("Label5",
             main->summaryText({u"AthlonXP"_s, u"11200"_s, u"1024"_s, u"600"_s, u"Socket 754"_s}));
-        main->setClockText(u"Invalid CPU settings!"_s);
+        set("Label4", MainWindow::tr("Invalid CPU settings!"));
         set("Label1", u"300MHz"_s);
         set("Label2", u"23.5x"_s);
     }
@@ -288,8 +288,7 @@ void TestTranslations::dataStaysUntranslated()
         QVERIFY2(f.text(u"Label5"_s).startsWith(u"AMD AthlonXP 2000+, 256KB L2, "_s),
                  qPrintable(f.text(u"Label5"_s)));
         QVERIFY(f.text(u"Label5"_s).contains(u"Socket A"_s));
-        f.settings().cpufsb = u"99"_s;
-        f.main()->UpdateRating();
+        f.model().apply([](CpuSettings &s) { s.cpufsb = u"99"_s; });
         QCOMPARE(f.text(u"Label3"_s), u"BAD+"_s);
         QVERIFY2(f.text(u"Label4"_s) != u"Invalid CPU settings!"_s, qPrintable(language));
     }

@@ -1,7 +1,7 @@
+#include "skin/skinwindow.h"
 #include "support/korvalotest.h"
+#include "widgets/picturebutton.h"
 #include "windows/mainwindow.h"
-#include "windows/picturebutton.h"
-#include "windows/skinwindow.h"
 
 #include <QApplication>
 #include <QTest>

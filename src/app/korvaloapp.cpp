@@ -1,12 +1,11 @@
-#include "app/korvaloapp.h"
+#include "korvaloapp.h"
 
+#include "widgets/accessibility.h"
 #include "windows/aboutwindow.h"
-#include "windows/accessibility.h"
 #include "windows/compactwindow.h"
 #include "windows/cputypewindow.h"
 #include "windows/decoderwindow.h"
 #include "windows/mainwindow.h"
-#include "windows/ratingsession.h"
 #include "windows/stockchartwindow.h"
 
 #include <QApplication>
@@ -30,11 +29,8 @@ KorvaloApp::KorvaloApp(const QString &commandLine, const NumberFormat &format,
         m_endProcess = [] { QCoreApplication::exit(0); };
     Accessibility::install();
 
-    m_main = std::make_unique<MainWindow>(format);
-    m_main->setCompactRatingSink([this](const QString &text) {
-        if (m_compact)
-            m_compact->setRatingText(text);
-    });
+    m_model = std::make_unique<SettingsModel>(format);
+    m_main = std::make_unique<MainWindow>(*m_model);
     connect(m_main.get(), &MainWindow::chooserRequested, this, &KorvaloApp::openChooser);
     connect(m_main.get(), &MainWindow::stockChartRequested, this, &KorvaloApp::openStockChart);
     connect(m_main.get(), &MainWindow::decoderRequested, this, &KorvaloApp::openDecoder);
@@ -51,13 +47,6 @@ QString KorvaloApp::commandLineFrom(const QStringList &arguments)
     return arguments.mid(1).join(u' ');
 }
 
-RatingSession KorvaloApp::session()
-{
-    MainWindow *main = m_main.get();
-    return RatingSession{main->settings, main->format(), [main] { main->UpdateRating(); },
-                         [main] { return main->ratingText(); }};
-}
-
 void KorvaloApp::start()
 {
     m_main->Form_Load();
@@ -72,17 +61,17 @@ void KorvaloApp::start()
 
 void KorvaloApp::openChooser()
 {
-    CpuTypeWindow chooser(m_main.get(), session());
+    CpuTypeWindow chooser(m_main.get(), *m_model);
     chooser.exec();
 }
 
 void KorvaloApp::openStockChart()
 {
     // Choosing a model writes the settings at once; a cancelled chart leaves them as they were.
-    const MainWindow::Shown before = m_main->shown();
+    const SettingsModel::State before = m_model->state();
     int result = QDialog::Rejected;
     {
-        StockChartWindow chart(m_main.get(), session());
+        StockChartWindow chart(m_main.get(), *m_model);
         chart.Form_Load();
         if (m_ended)
             return;
@@ -93,7 +82,7 @@ void KorvaloApp::openStockChart()
     if (result == QDialog::Accepted)
         m_main->applyChosenModelToDials();
     else
-        m_main->restore(before);
+        m_model->restore(before);
 }
 
 void KorvaloApp::openDecoder()
@@ -116,18 +105,17 @@ void KorvaloApp::openCompact(const QString &word, bool fromCommandLine)
 {
     // From MINI the flag is up before the window loads, so its load step's engine run writes
     // its rating; from the command line the flag follows and the engine runs once more.
+    const auto raiseFlag = [](CpuSettings &s) { s.fmopen = 1.0; };
     if (!fromCommandLine)
-        m_main->settings.fmopen = 1.0;
+        m_model->write(raiseFlag);
     m_compactWord = word;
-    m_compact = std::make_unique<CompactWindow>(session(), word == MiniEurWord);
+    m_compact = std::make_unique<CompactWindow>(*m_model, word == MiniEurWord);
     connect(m_compact.get(), &CompactWindow::closed, this, &KorvaloApp::compactClosed);
     m_compact->Form_Load();
     m_compact->show();
     m_main->hide();
-    if (fromCommandLine) {
-        m_main->settings.fmopen = 1.0;
-        m_main->UpdateRating();
-    }
+    if (fromCommandLine)
+        m_model->apply(raiseFlag);
 }
 
 void KorvaloApp::compactClosed()
@@ -135,7 +123,7 @@ void KorvaloApp::compactClosed()
     // The window is gone from the screen already; free it once its close handling returns.
     m_compact.release()->deleteLater();
     m_main->show();
-    m_main->settings.fmopen = 0.0;
+    m_model->write([](CpuSettings &s) { s.fmopen = 0.0; });
     // The command line is read again here: only the window it opened ends the program.
     if (m_commandLine == m_compactWord)
         end();

@@ -1,13 +1,16 @@
 #pragma once
 
 // Korvalo's shape, for a new reader:
-//  - korvalo_core computes: the settings record and its value type, the rating engine (the only
-//    code that rates), dial arithmetic, the stock table and comparison, the marking decoder.
-//  - korvalo_ui shows: one class per window on a shared skin frame. The main window owns the
-//    settings and receives the engine's texts; other windows are handed a RatingSession.
-//  - KorvaloApp (here) knows which windows exist, opens and closes them, and ends the program.
+//  - korvalo_core (src/core) computes: the settings and the SettingsModel that owns them, the
+//    rating engine (the only code that rates, returning a Rating value), dial arithmetic, the
+//    stock table and comparison, the marking decoder, the user's language.
+//  - korvalo_gui (src/gui) shows: the skin, our widgets, one class per window. Windows are
+//    handed the model; they write settings through it and render the ratings it signals.
+//  - korvalo_cli (src/cli) is the terminal mode on the same core, without widgets.
+//  - KorvaloApp (here) owns the model, knows which windows exist, opens and closes them, and
+//    ends the program.
 
-#include "model/settingvalue.h"
+#include "settingsmodel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,7 +23,6 @@ class AboutWindow;
 class CompactWindow;
 class DecoderWindow;
 class MainWindow;
-struct RatingSession;
 
 class KorvaloApp : public QObject
 {
@@ -35,6 +37,7 @@ public:
     // The start-up sequence: main window, then the compact window or the main window shown.
     void start();
 
+    SettingsModel &model() const { return *m_model; }
     MainWindow *mainWindow() const { return m_main.get(); }
     CompactWindow *compactWindow() const { return m_compact.get(); }
     DecoderWindow *decoderWindow() const { return m_decoder.get(); }
@@ -56,12 +59,12 @@ private:
     void openCompact(const QString &word, bool fromCommandLine);
     void compactClosed();
     void end();
-    RatingSession session();
 
     QString m_commandLine;
     std::function<void()> m_endProcess;
     bool m_ended = false;
     QString m_compactWord; // the command-line word of the open compact window
+    std::unique_ptr<SettingsModel> m_model;
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<DecoderWindow> m_decoder;
     std::unique_ptr<AboutWindow> m_about;

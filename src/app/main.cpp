@@ -1,7 +1,7 @@
-#include "app/korvaloapp.h"
-#include "cli/terminal.h"
-#include "i18n/languages.h"
-#include "windows/skinstyle.h"
+#include "korvaloapp.h"
+#include "languages.h"
+#include "skin/skinstyle.h"
+#include "terminal.h"
 
 #include <QApplication>
 #include <QCoreApplication>

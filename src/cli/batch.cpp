@@ -1,8 +1,8 @@
-#include "cli/batch.h"
+#include "batch.h"
 
-#include "cli/output.h"
-#include "cli/resultformat.h"
-#include "model/core_presets.h"
+#include "core_presets.h"
+#include "output.h"
+#include "resultformat.h"
 
 #include <QCoreApplication>
 #include <QVarLengthArray>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/linereader.h"
-#include "cli/queries.h"
+#include "linereader.h"
+#include "queries.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "cli/linereader.h"
+#include "linereader.h"
 
 #include <cerrno>
 #include <cstring>

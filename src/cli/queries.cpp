@@ -1,9 +1,8 @@
-#include "cli/queries.h"
+#include "queries.h"
 
-#include "decoder/markinglines.h"
-#include "dials/dialmapping.h"
-#include "model/core_presets.h"
-#include "model/rating_engine.h"
+#include "core_presets.h"
+#include "dialmapping.h"
+#include "markinglines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,44 +12,22 @@ namespace {
 
 const NumberFormat Point = NumberFormat::point();
 
-// Keeps the engine's texts as the main window's labels would.
-class CapturedRating final : public RatingDisplay
-{
-public:
-    void setRatingPointSize(int) override {}
-    void setRatingText(const QString &text) override { rating = text; }
-    void setClockText(const QString &text) override { clock = text; }
-    void setSummaryText(const QString &text) override { summary = text; }
-    void setCompactRatingText(const QString &) override {}
-
-    QString rating, clock, summary;
-};
-
-// The fields' labels as strings, to compare with the texts.
-std::array<QString, MarkingFields::Count> fieldLabels()
-{
-    std::array<QString, MarkingFields::Count> labels;
-    for (size_t i = 0; i < labels.size(); ++i)
-        labels[i] = MarkingFields::label(qsizetype(i));
-    return labels;
-}
-
 } // namespace
 
-const std::array<DecodeField, MarkingFields::Count> DecodeFields{{
-    {&MarkingFields::typeText, "cpu_type"_L1},
-    {&MarkingFields::speedText, "cpu_speed"_L1},
-    {&MarkingFields::packagingText, "packaging"_L1},
-    {&MarkingFields::voltageText, "voltage"_L1},
-    {&MarkingFields::maxTempText, "max_temp"_L1},
-    {&MarkingFields::l2CacheText, "l2_cache"_L1},
-    {&MarkingFields::systemBusText, "system_bus"_L1},
-    {&MarkingFields::batchNoText, "batch_no"_L1},
-    {&MarkingFields::steppingText, "stepping"_L1},
-    {&MarkingFields::yearText, "year"_L1},
-    {&MarkingFields::weekText, "week"_L1},
-    {&MarkingFields::batchText, "batch"_L1},
-    {&MarkingFields::downgradedText, "downgraded_from"_L1},
+const std::array<QLatin1String, MarkingFields::Count> DecodeKeys{{
+    "cpu_type"_L1,
+    "cpu_speed"_L1,
+    "packaging"_L1,
+    "voltage"_L1,
+    "max_temp"_L1,
+    "l2_cache"_L1,
+    "system_bus"_L1,
+    "batch_no"_L1,
+    "stepping"_L1,
+    "year"_L1,
+    "week"_L1,
+    "batch"_L1,
+    "downgraded_from"_L1,
 }};
 
 std::optional<double> readNumber(const QString &text)
@@ -102,18 +79,10 @@ CpuSettings settingsFor(const RateQuery &query)
 
 RateResult rate(const RateQuery &query)
 {
-    CpuSettings settings = settingsFor(query);
-    CapturedRating display;
-    Module1::UpdateRating(settings, display, Point);
-    const bool valid = display.rating != Module1::InvalidRatingText;
+    const CpuSettings settings = settingsFor(query);
     // Both were stored as numbers just above.
-    return RateResult{settings.cputype,
-                      settings.cpufsb.toNumber(Point).value_or(0),
-                      settings.multi.toNumber(Point).value_or(0),
-                      std::move(display.rating),
-                      std::move(display.clock),
-                      std::move(display.summary),
-                      valid};
+    return RateResult{settings.cputype, settings.cpufsb.toNumber(Point).value_or(0),
+                      settings.multi.toNumber(Point).value_or(0), Module1::rate(settings, Point)};
 }
 
 MarkingFields decode(const QString &line1, const QString &line2, const QString &line3)
@@ -125,27 +94,14 @@ MarkingFields decode(const QString &line1, const QString &line2, const QString &
     return fields;
 }
 
-QStringView fieldValue(const MarkingFields &fields, size_t index)
-{
-    static const std::array<QString, MarkingFields::Count> labels = fieldLabels();
-    const QString &label = labels[index];
-    QStringView text = fields.*DecodeFields[index].text;
-    if (!text.startsWith(label))
-        return text;
-    text = text.sliced(label.size());
-    if (text.startsWith(u' '))
-        text = text.sliced(1);
-    return text;
-}
-
-std::vector<StockRow> stockRows(const QString &ratingText)
+std::vector<StockRow> stockRows(const Rating &current)
 {
     std::vector<StockRow> rows;
     for (const StockModel &model : stockModels()) {
         // What choosing the model in the chart writes, then what the chart's timer shows.
         CpuSettings chosen;
         chooseStockModel(model, chosen);
-        rows.push_back({&model, UpdateComparison(ratingText, chosen.chosenspeed, Point)});
+        rows.push_back({&model, UpdateComparison(current, chosen.chosenspeed, Point)});
     }
     return rows;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "decoder/markingdecoder.h"
-#include "model/cpu_settings.h"
-#include "stock/stockmodel.h"
+#include "cpu_settings.h"
+#include "markingdecoder.h"
+#include "rating_engine.h"
+#include "stockmodel.h"
 
 #include <QLatin1String>
 #include <QString>
@@ -37,39 +38,28 @@ struct RateQuery
 };
 CpuSettings settingsFor(const RateQuery &query);
 
-// The three texts the main window shows for the settings; `valid` is false for "BAD+".
+// The setting a query asked for and what the engine made of it.
 struct RateResult
 {
     CoreType core;
     double fsb;
     double multiplier;
-    QString rating;
-    QString clock;
-    QString summary;
-    bool valid;
+    Rating rating;
 };
 RateResult rate(const RateQuery &query);
 
 // A freshly opened decoder window after one decoding step on these lines.
 MarkingFields decode(const QString &line1, const QString &line2, const QString &line3);
 
-// The decoder window's thirteen texts in its order, left column then right column, with the
-// key each one has in JSON.
-struct DecodeField
-{
-    QString MarkingFields::*text;
-    QLatin1String key;
-};
-extern const std::array<DecodeField, MarkingFields::Count> DecodeFields;
-// The text after the label of DecodeFields[index], without the blank that follows the label.
-QStringView fieldValue(const MarkingFields &fields, size_t index);
+// The key each decoded field has in JSON, in the window's order.
+extern const std::array<QLatin1String, MarkingFields::Count> DecodeKeys;
 
-// One stock model against a rating text; no comparison when the rating is "BAD+".
+// One stock model against a rating; no comparison when the rating is invalid.
 struct StockRow
 {
     const StockModel *model;
     std::optional<ComparisonTexts> comparison;
 };
-std::vector<StockRow> stockRows(const QString &ratingText);
+std::vector<StockRow> stockRows(const Rating &current);
 
 } // namespace Queries

@@ -1,7 +1,7 @@
-#include "cli/resultformat.h"
+#include "resultformat.h"
 
-#include "cli/output.h"
-#include "model/core_presets.h"
+#include "core_presets.h"
+#include "output.h"
 
 #include <QCoreApplication>
 
@@ -32,24 +32,24 @@ void rate(Output &out, const Queries::RateResult &result, Layout layout)
         number(out, result.fsb);
         out.text(R"(,"multiplier":)"_L1);
         number(out, result.multiplier);
-        out.text(R"(,"rating":)"_L1).json(result.rating);
-        out.text(R"(,"clock":)"_L1).json(result.clock);
-        out.text(R"(,"summary":)"_L1).json(result.summary);
-        out.text(result.valid ? R"(,"valid":true})"_L1 : R"(,"valid":false})"_L1).ch('\n');
+        out.text(R"(,"rating":)"_L1).json(result.rating.text);
+        out.text(R"(,"clock":)"_L1).json(result.rating.clock);
+        out.text(R"(,"summary":)"_L1).json(result.rating.summaryText());
+        out.text(result.rating.valid ? R"(,"valid":true})"_L1 : R"(,"valid":false})"_L1).ch('\n');
         return;
     }
     const char between = separator(layout);
-    out.text(result.rating).ch(between).text(result.clock).ch(between);
-    out.text(result.summary).ch('\n');
+    out.text(result.rating.text).ch(between).text(result.rating.clock).ch(between);
+    out.text(result.rating.summaryText()).ch('\n');
 }
 
 void decode(Output &out, const MarkingFields &fields, Layout layout)
 {
-    const auto &keys = Queries::DecodeFields;
+    const auto &keys = Queries::DecodeKeys;
     if (layout == Layout::Json) {
         for (size_t i = 0; i < keys.size(); ++i) {
-            out.ch(i == 0 ? '{' : ',').json(keys[i].key).ch(':');
-            out.json(Queries::fieldValue(fields, i));
+            out.ch(i == 0 ? '{' : ',').json(keys[i]).ch(':');
+            out.json(fields.values[i] ? QStringView(*fields.values[i]) : QStringView());
         }
         out.text("}\n"_L1);
         return;
@@ -58,7 +58,7 @@ void decode(Output &out, const MarkingFields &fields, Layout layout)
     for (size_t i = 0; i < keys.size(); ++i) {
         if (i > 0)
             out.ch(between);
-        out.text(fields.*keys[i].text);
+        out.text(fields.text(MarkingField(i)));
     }
     out.ch('\n');
 }

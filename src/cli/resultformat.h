@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/queries.h"
+#include "queries.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "cli/terminal.h"
+#include "terminal.h"
 
-#include "cli/batch.h"
-#include "cli/queries.h"
-#include "cli/resultformat.h"
-#include "model/core_presets.h"
+#include "batch.h"
+#include "core_presets.h"
+#include "queries.h"
+#include "resultformat.h"
 
 #include "korvalo_version.h"
 
@@ -298,7 +298,7 @@ int Run::rate(const Queries::RateQuery &query, Layout layout)
 {
     const Queries::RateResult result = Queries::rate(query);
     ResultFormat::rate(out, result, layout);
-    return result.valid ? Terminal::Success : Terminal::Invalid;
+    return result.rating.valid ? Terminal::Success : Terminal::Invalid;
 }
 
 int Run::stock(const Queries::RateQuery &query, Layout layout)
@@ -306,7 +306,7 @@ int Run::stock(const Queries::RateQuery &query, Layout layout)
     // Against "BAD+" the chart compares nothing; the rows then have no percentage or verdict.
     const Queries::RateResult current = Queries::rate(query);
     ResultFormat::stock(out, Queries::stockRows(current.rating), layout);
-    return current.valid ? Terminal::Success : Terminal::Invalid;
+    return current.rating.valid ? Terminal::Success : Terminal::Invalid;
 }
 
 int Run::decode(const QStringList &lines, Layout layout)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/linereader.h"
-#include "cli/output.h"
+#include "linereader.h"
+#include "output.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "dials/rotarydial.h"
 #include "support/korvalotest.h"
-#include "windows/clicklabel.h"
+#include "widgets/clicklabel.h"
+#include "widgets/rotarydial.h"
 #include "windows/compactwindow.h"
 #include "windows/mainwindow.h"
 

@@ -1,6 +1,6 @@
 #include "support/korvalotest.h"
 
-#include "dials/rotarydial.h"
+#include "widgets/rotarydial.h"
 #include "windows/mainwindow.h"
 
 #include <QAbstractButton>
@@ -41,11 +41,6 @@ Fixture::~Fixture()
 MainWindow *Fixture::main() const
 {
     return app->mainWindow();
-}
-
-CpuSettings &Fixture::settings() const
-{
-    return app->mainWindow()->settings;
 }
 
 QString Fixture::text(const QString &label) const

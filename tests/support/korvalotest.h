@@ -4,8 +4,8 @@
 // designer names that fail the test instead of crashing it, the way into modal windows, and a
 // stand-in for the user's browser.
 
-#include "app/korvaloapp.h"
-#include "model/cpu_settings.h"
+#include "cpu_settings.h"
+#include "korvaloapp.h"
 
 #include <QList>
 #include <QObject>
@@ -42,7 +42,13 @@ struct Fixture
     ~Fixture();
 
     MainWindow *main() const;
-    CpuSettings &settings() const;
+    SettingsModel &model() const { return app->model(); }
+    const CpuSettings &settings() const { return app->model().settings(); }
+    // Changes settings without rating them, as a test's set-up.
+    void write(const std::function<void(CpuSettings &)> &change) const
+    {
+        app->model().write(change);
+    }
     // The main window's label text; a missing label gives a text that names it, so the
     // comparison fails saying so.
     QString text(const QString &label) const;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// The thirteen decoded fields, in the window's order: the model line's, then the others.
+enum class MarkingField {
+    Type,
+    Speed,
+    Packaging,
+    Voltage,
+    MaxTemp,
+    L2Cache,
+    SystemBus,
+    BatchNo,
+    Stepping,
+    Year,
+    Week,
+    Batch,
+    Downgraded,
+};
+
+// What the decoder knows of each field: a value, or none. The label goes with the field, not
+// the value, and is added (and translated) where the field is shown. The decoder only
+// overwrites a field whose rule matches, so these values are its memory.
+struct MarkingFields
+{
+    static constexpr qsizetype Count = 13;
+
+    // None shows the label alone, an empty value the label and a blank: the window's empty
+    // texts differ in that blank.
+    std::array<std::optional<QString>, Count> values;
+
+    std::optional<QString> &operator[](MarkingField field) { return values[size_t(field)]; }
+    const std::optional<QString> &operator[](MarkingField field) const
+    {
+        return values[size_t(field)];
+    }
+
+    // The label of a field in English ("CPU type:"); the windows translate it under the
+    // context "MarkingDecoder", as they do the packaging kinds.
+    static QLatin1StringView label(MarkingField field);
+    // The value of a field, empty for none.
+    QString value(MarkingField field) const { return (*this)[field].value_or(QString()); }
+    // A field as the window shows it in English: "CPU type: Thoroughbred, 0.13u".
+    QString text(MarkingField field) const;
+    // The thirteen texts in the window's order.
+    QStringList texts() const;
+
+    // What every field shows after the code lines have been cleared.
+    static MarkingFields resetTexts();
+    // What the window shows before the first reset; only the trailing blanks differ.
+    static MarkingFields initialTexts();
+
+    bool operator==(const MarkingFields &) const = default;
+};
+
+// How many places a model code line with a short letter prefix sits left of an "AXDA" line;
+// 0 to 3. Characters are counted as code points.
+int MarkingShift(const QString &text1);
+
+// Decodes the three code lines of a package into the fields, cutting fixed positions counted
+// in code points, so a surrogate pair is never split. Leaves a field alone when its rule does
+// not match; running it again on the same texts changes nothing.
+void DecodeMarking(const QString &text1, const QString &text2, const QString &text3,
+                   MarkingFields &fields);

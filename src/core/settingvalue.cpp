@@ -1,0 +1,179 @@
+#include "settingvalue.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+NumberFormat NumberFormat::system()
+{
+    const QLocale locale = QLocale::system();
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    NumberFormat format;
+    if (decimal.size() == 1)
+        format.decimal = decimal.front();
+    if (group.size() == 1)
+        format.group = group.front();
+    return format;
+}
+
+QString SettingValue::numberText(double number, const NumberFormat &format)
+{
+    if (std::isnan(number))
+        return QStringLiteral("NaN");
+    if (std::isinf(number))
+        return number < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+    if (number == 0)
+        return QStringLiteral("0");
+
+    // Whole numbers below 10^15 have at most 15 digits, so the rounding below leaves them as
+    // they are; they are nearly every number the program shows.
+    const double magnitude = std::fabs(number);
+    if (magnitude < 1e15 && std::trunc(magnitude) == magnitude) {
+        char whole[24];
+        const auto written = std::to_chars(whole, whole + sizeof whole, qint64(number));
+        return QString::fromLatin1(whole, written.ptr - whole);
+    }
+
+    // Round to 15 significant digits, then lay the digits out without an exponent. to_chars
+    // rounds exactly as printf's "%.14e" does, without its cost and without the C locale.
+    char scientific[40];
+    const auto written = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
+                                       std::chars_format::scientific, 14);
+    char *const ePos = std::find(scientific, written.ptr, 'e');
+    int exponent = 0;
+    std::from_chars(ePos + (ePos[1] == '+' ? 2 : 1), written.ptr, exponent);
+    char digits[15];
+    digits[0] = scientific[0];
+    std::copy(scientific + 2, ePos, digits + 1);
+    int digitCount = int(ePos - scientific) - 1;
+    while (digitCount > 1 && digits[digitCount - 1] == '0')
+        --digitCount;
+
+    QString text;
+    text.reserve(qMax(exponent + 1, 0) + qMax(-exponent, 0) + digitCount + 2);
+    if (number < 0)
+        text += u'-';
+    const auto appendDigits = [&text](const char *from, qsizetype count) {
+        text.append(QLatin1String(from, count));
+    };
+    const int wholeCount = exponent + 1;
+    if (wholeCount <= 0) {
+        text += u'0';
+        text += format.decimal;
+        text.append(QString(-wholeCount, u'0'));
+        appendDigits(digits, digitCount);
+    } else if (wholeCount >= digitCount) {
+        appendDigits(digits, digitCount);
+        text.append(QString(wholeCount - digitCount, u'0'));
+    } else {
+        appendDigits(digits, wholeCount);
+        text += format.decimal;
+        appendDigits(digits + wholeCount, digitCount - wholeCount);
+    }
+    return text;
+}
+
+std::optional<double> SettingValue::readNumber(const QString &input, const NumberFormat &format)
+{
+    QString text = input.trimmed();
+    if (text.endsWith(u'+'))
+        text.chop(1);
+    text = text.trimmed();
+
+    std::string ascii;
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        if (text[i] == u'-')
+            ascii += '-';
+        ++i;
+    }
+    int digitCount = 0;
+    bool inFraction = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            ascii += static_cast<char>(c.unicode());
+            ++digitCount;
+        } else if (c == format.decimal && !inFraction) {
+            ascii += '.';
+            inFraction = true;
+        } else if (c == format.group && !inFraction) {
+            continue; // thousands separators are skipped among the whole digits
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digitCount == 0)
+        return std::nullopt;
+
+    // from_chars, unlike strtod, ignores the C library's locale, which QCoreApplication sets
+    // from the environment: under de_DE strtod would stop at the point of "11.5".
+    const char *const first = ascii.data();
+    const char *const last = first + ascii.size();
+    double value = 0;
+    const auto read = std::from_chars(first, last, value, std::chars_format::fixed);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Out of range either way: too large does not read, too small reads as zero.
+        const bool negative = ascii.front() == '-';
+        const char *const point = std::find(first, last, '.');
+        if (std::find_if(first + negative, point, [](char c) { return c != '0'; }) != point)
+            return std::nullopt;
+        return negative ? -0.0 : 0.0;
+    }
+    if (read.ec != std::errc() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString SettingValue::toText(const NumberFormat &format) const
+{
+    switch (m_kind) {
+    case Kind::Empty:
+        return {};
+    case Kind::Number:
+        return numberText(m_number, format);
+    case Kind::Text:
+        return m_text;
+    }
+    return {};
+}
+
+QString SettingValue::charAt(int position, const NumberFormat &format) const
+{
+    const QString text = toText(format);
+    if (position < 1 || position > text.size())
+        return {};
+    return text.mid(position - 1, 1);
+}
+
+std::optional<double> SettingValue::toNumber(const NumberFormat &format) const
+{
+    switch (m_kind) {
+    case Kind::Empty:
+        return 0.0;
+    case Kind::Number:
+        return m_number;
+    case Kind::Text:
+        return readNumber(m_text, format);
+    }
+    return std::nullopt;
+}
+
+std::optional<double> SettingValue::wholePart(const NumberFormat &format) const
+{
+    const auto number = toNumber(format);
+    if (!number)
+        return std::nullopt;
+    return std::floor(*number);
+}
+
+bool SettingValue::equals(double number, const NumberFormat &format) const
+{
+    const auto value = toNumber(format);
+    return value && *value == number;
+}
