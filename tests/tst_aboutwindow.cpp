@@ -19,25 +19,10 @@ using namespace KorvaloTest;
 
 namespace {
 
-// Opens the about window from the main window and runs `whileOpen` inside its modal loop; the
-// OK picture closes it afterwards unless the window has gone already. Returns the window shown.
 AboutWindow *openAbout(Fixture &f, const std::function<void(AboutWindow *)> &whileOpen)
 {
-    AboutWindow *shown = nullptr;
-    const auto poll = whenModal(QStringLiteral("Form5"), [&](QWidget *modal) {
-        shown = qobject_cast<AboutWindow *>(modal);
-        QVERIFY(shown);
-        whileOpen(shown);
-        if (shown->isVisible())
-            QVERIFY(click(shown, "Command1"));
-        const bool okClosedIt = !shown->isVisible();
-        if (!okClosedIt)
-            shown->hide(); // fail the test rather than hang it
-        QVERIFY2(okClosedIt, "the OK picture left the window on the screen");
-    });
-    if (!click(f.main(), "Command4"))
-        QTest::qFail("no picture button Command4 on the main window", __FILE__, __LINE__);
-    return shown;
+    return openFromMain<AboutWindow>(f, QStringLiteral("Form5"), QStringLiteral("Command4"),
+                                     whileOpen);
 }
 
 // What a message box showed, read while it was up.

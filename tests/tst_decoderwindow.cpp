@@ -65,25 +65,10 @@ void retype(QLineEdit *edit, const QString &text)
         QTest::keyClicks(edit, text);
 }
 
-// Opens the decoder from the main window and runs `whileOpen` inside its modal loop; the OK
-// picture closes it afterwards. Returns the window that was shown.
 DecoderWindow *openDecoder(Fixture &f, const std::function<void(DecoderWindow *)> &whileOpen)
 {
-    DecoderWindow *shown = nullptr;
-    const auto poll = whenModal(QStringLiteral("Form4"), [&](QWidget *modal) {
-        shown = qobject_cast<DecoderWindow *>(modal);
-        QVERIFY(shown);
-        whileOpen(shown);
-        if (shown->isVisible())
-            QVERIFY(click(shown, "Command1"));
-        const bool okClosedIt = !shown->isVisible();
-        if (!okClosedIt)
-            shown->hide(); // fail the test rather than hang it
-        QVERIFY2(okClosedIt, "the OK picture left the window on the screen");
-    });
-    if (!click(f.main(), "Command3"))
-        QTest::qFail("no picture button Command3 on the main window", __FILE__, __LINE__);
-    return shown;
+    return openFromMain<DecoderWindow>(f, QStringLiteral("Form4"), QStringLiteral("Command3"),
+                                       whileOpen);
 }
 
 } // namespace
@@ -96,7 +81,7 @@ private slots:
     void firstOpeningShowsTheInitialTexts();
     void typingFillsTheLabelsOnlyWhenTheLinesAreLongEnough();
     void reopeningShowsTheSameTextsAndLabels();
-    void timerKeepsDecodingWhileHidden();
+    void timerTicksOnlyWhileShown();
     void shorteningALineFreezesTheLabels_data();
     void shorteningALineFreezesTheLabels();
     void escapeAndCloseGoAsOkDoes_data();
@@ -199,26 +184,35 @@ void TestDecoderWindow::reopeningShowsTheSameTextsAndLabels()
     QCOMPARE(f.ends, 0);
 }
 
-void TestDecoderWindow::timerKeepsDecodingWhileHidden()
+void TestDecoderWindow::timerTicksOnlyWhileShown()
 {
     Fixture f;
 
-    DecoderWindow *window = openDecoder(f, [](DecoderWindow *open) {
+    bool tickingWhileOpen = false;
+    DecoderWindow *window = openDecoder(f, [&](DecoderWindow *open) {
+        FIND_CHILD(QTimer, timer, open, "Timer1");
+        tickingWhileOpen = timer->isActive();
         QVERIFY(typeInto(open, "Text1", ExampleCode));
         QVERIFY(typeInto(open, "Text2", ExampleSerial));
         QVERIFY(typeInto(open, "Text3", ExampleStepping));
     });
     QVERIFY(window);
-    QVERIFY(!window->isVisible());
+    QVERIFY(tickingWhileOpen);
+    FIND_CHILD(QTimer, timer, window, "Timer1");
+    QVERIFY(!timer->isActive());
 
-    // Nobody types into a hidden window; the program's own write stands in for it.
+    // A line the program wrote while the window was away is decoded once it is back.
     FIND_CHILD(QLineEdit, text3, window, "Text3");
-    FIND_CHILD(QLabel, week, window, "Label10");
-    FIND_CHILD(QLabel, batch, window, "Label9");
     text3->setText(QStringLiteral("AIUHB0411MPNW"));
-    QTRY_COMPARE(week->text(), QStringLiteral("Week: 11"));
-    QCOMPARE(batch->text(), QStringLiteral("Batch: N"));
-    QVERIFY(!window->isVisible());
+    QString week, batch;
+    openDecoder(f, [&](DecoderWindow *open) {
+        QTRY_COMPARE(labelText(open, "Label10"), QStringLiteral("Week: 11"));
+        week = labelText(open, "Label10");
+        batch = labelText(open, "Label9");
+    });
+    QCOMPARE(week, QStringLiteral("Week: 11"));
+    QCOMPARE(batch, QStringLiteral("Batch: N"));
+    QVERIFY(!timer->isActive());
 }
 
 void TestDecoderWindow::shorteningALineFreezesTheLabels_data()

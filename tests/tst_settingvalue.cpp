@@ -12,8 +12,8 @@ private slots:
     void textForm();
     void readsAsNumber_data();
     void readsAsNumber();
-    void lengthAndCharacter_data();
-    void lengthAndCharacter();
+    void length_data();
+    void length();
     void comparisons();
     void startValues();
     void systemFormatFollowsLocale();
@@ -87,29 +87,23 @@ void TestSettingValue::readsAsNumber()
         QCOMPARE(*read, number);
 }
 
-void TestSettingValue::lengthAndCharacter_data()
+void TestSettingValue::length_data()
 {
     QTest::addColumn<SettingValue>("value");
     QTest::addColumn<int>("length");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("character");
 
-    QTest::newRow("number 99 has two characters") << SettingValue(99.0) << 2 << 2 << "9";
-    QTest::newRow("text 099 has three") << SettingValue(u"099") << 3 << 1 << "0";
-    QTest::newRow("clock 93.5 has four") << SettingValue(93.5) << 4 << 3 << ".";
-    QTest::newRow("past the end is empty") << SettingValue(2000.0) << 4 << 5 << "";
-    QTest::newRow("empty value") << SettingValue() << 0 << 1 << "";
+    QTest::newRow("number 99 has two characters") << SettingValue(99.0) << 2;
+    QTest::newRow("text 099 has three") << SettingValue(u"099") << 3;
+    QTest::newRow("clock 93.5 has four") << SettingValue(93.5) << 4;
+    QTest::newRow("rating 2000 has four") << SettingValue(2000.0) << 4;
+    QTest::newRow("empty value") << SettingValue() << 0;
 }
 
-void TestSettingValue::lengthAndCharacter()
+void TestSettingValue::length()
 {
     QFETCH(SettingValue, value);
     QFETCH(int, length);
-    QFETCH(int, position);
-    QFETCH(QString, character);
-    const auto format = NumberFormat::point();
-    QCOMPARE(value.length(format), length);
-    QCOMPARE(value.charAt(position, format), character);
+    QCOMPARE(value.length(NumberFormat::point()), length);
 }
 
 void TestSettingValue::comparisons()

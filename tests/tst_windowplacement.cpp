@@ -1,7 +1,5 @@
 #include "skin/skinwindow.h"
 #include "support/korvalotest.h"
-#include "widgets/picturebutton.h"
-#include "windows/mainwindow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,21 +11,17 @@ using namespace KorvaloTest;
 
 namespace {
 
-// Opens the window behind the main window's picture button `button`, runs `whileOpen` in its
-// modal loop, then closes it with its OK picture. Returns where it stood while open.
-QPoint openAndClose(KorvaloApp &app, const char *button,
+// Opens the window behind the main window's picture button, runs `whileOpen` in its modal
+// loop, then closes it with its OK picture. Returns where it stood while open.
+QPoint openAndClose(Fixture &f, const QString &name, const QString &button,
                     const std::function<void(SkinWindow *)> &whileOpen = {})
 {
     QPoint shownAt(-1, -1);
-    const auto poll = whenModal<SkinWindow>([&](SkinWindow *window) {
+    openFromMain<SkinWindow>(f, name, button, [&](SkinWindow *window) {
         shownAt = window->pos();
         if (whileOpen)
             whileOpen(window);
-        QTest::mouseClick(window->findChild<PictureButton *>(QStringLiteral("Command1")),
-                          Qt::LeftButton);
     });
-    QTest::mouseClick(app.mainWindow()->findChild<PictureButton *>(QLatin1String(button)),
-                      Qt::LeftButton);
     return shownAt;
 }
 
@@ -53,26 +47,29 @@ private slots:
 
 void TestWindowPlacement::closedBeforePlacedKeepsTheLastRealPlace_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QPoint>("dragBy");
 
-    QTest::newRow("decoder, dragged before") << "Command3" << QPoint(40, 30);
-    QTest::newRow("about, dragged before") << "Command4" << QPoint(-50, 20);
-    QTest::newRow("decoder, never dragged") << "Command3" << QPoint();
-    QTest::newRow("about, never dragged") << "Command4" << QPoint();
+    QTest::newRow("decoder, dragged before") << "Form4"
+                                             << "Command3" << QPoint(40, 30);
+    QTest::newRow("about, dragged before") << "Form5"
+                                           << "Command4" << QPoint(-50, 20);
+    QTest::newRow("decoder, never dragged") << "Form4"
+                                            << "Command3" << QPoint();
+    QTest::newRow("about, never dragged") << "Form5"
+                                          << "Command4" << QPoint();
 }
 
 void TestWindowPlacement::closedBeforePlacedKeepsTheLastRealPlace()
 {
+    QFETCH(QString, name);
     QFETCH(QString, button);
     QFETCH(QPoint, dragBy);
-    int ends = 0;
-    KorvaloApp app(QString(), NumberFormat::point(), [&] { ++ends; });
-    app.start();
-    const QByteArray name = button.toLatin1();
+    Fixture f;
 
     SkinWindow *window = nullptr;
-    const QPoint first = openAndClose(app, name.constData(), [&](SkinWindow *open) {
+    const QPoint first = openAndClose(f, name, button, [&](SkinWindow *open) {
         window = open;
         QVERIFY(QTest::qWaitForWindowExposed(open));
         if (!dragBy.isNull())
@@ -90,9 +87,9 @@ void TestWindowPlacement::closedBeforePlacedKeepsTheLastRealPlace()
         QCoreApplication::processEvents();
     }
 
-    const QPoint reopened = openAndClose(app, name.constData());
+    const QPoint reopened = openAndClose(f, name, button);
     QCOMPARE(reopened, expected);
-    QCOMPARE(ends, 0);
+    QCOMPARE(f.ends, 0);
 }
 
 QTEST_MAIN(TestWindowPlacement)

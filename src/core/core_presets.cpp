@@ -1,7 +1,6 @@
 #include "core_presets.h"
 
 #include "dialmapping.h"
-#include "rating_engine.h"
 
 #include <array>
 
@@ -121,13 +120,6 @@ QString startupMultiplierText()
 QString compactStartFsbText()
 {
     return SettingValue::numberText(CompactStartFsb, NumberFormat::point());
-}
-
-QString compactStartRatingText()
-{
-    CpuSettings settings;
-    applyCompactStartSettings(settings);
-    return Module1::rate(settings, NumberFormat::point()).text;
 }
 
 void applyCompactStartSettings(CpuSettings &settings)

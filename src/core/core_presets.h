@@ -56,9 +56,8 @@ QString startupMultiplierText();
 // What a compact window writes when it loads: 133 MHz x 11.5, Palomino/Thoroughbred.
 void applyCompactStartSettings(CpuSettings &settings);
 inline constexpr int CompactStartCoreIndex = 1; // "Palomino"
-// The compact windows' FSB box and rating before the first rating: "133" and "1800+".
+// The compact windows' FSB box as they open: "133".
 QString compactStartFsbText();
-QString compactStartRatingText();
 
 // The core names a user may type: morgan, palomino, thoroughbred, barton, amd64 (any letter
 // case) or the codes 1 to 4.

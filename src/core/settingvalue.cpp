@@ -143,14 +143,6 @@ QString SettingValue::toText(const NumberFormat &format) const
     return {};
 }
 
-QString SettingValue::charAt(int position, const NumberFormat &format) const
-{
-    const QString text = toText(format);
-    if (position < 1 || position > text.size())
-        return {};
-    return text.mid(position - 1, 1);
-}
-
 std::optional<double> SettingValue::toNumber(const NumberFormat &format) const
 {
     switch (m_kind) {

@@ -37,8 +37,6 @@ public:
     // Shortest form with at most 15 significant digits, never an exponent.
     QString toText(const NumberFormat &format) const;
     int length(const NumberFormat &format) const { return toText(format).size(); }
-    // 1-based; empty when the text form is shorter.
-    QString charAt(int position, const NumberFormat &format) const;
 
     // Empty reads as 0; a text by the locale, with a trailing "+" ignored.
     // None when the text spells no number (or one too large for a double).

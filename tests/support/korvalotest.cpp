@@ -178,4 +178,23 @@ QString BrowserStub::scheme()
     return QUrl(QStringLiteral(KORVALO_PARTNER_URL)).scheme();
 }
 
+QWidget *openFromMain(Fixture &f, const QString &name, const QString &button,
+                      const std::function<void(QWidget *)> &whileOpen)
+{
+    QWidget *shown = nullptr;
+    const auto poll = whenModal(name, [&](QWidget *modal) {
+        shown = modal;
+        whileOpen(modal);
+        if (modal->isVisible())
+            QVERIFY(click(modal, QStringLiteral("Command1")));
+        const bool okClosedIt = !modal->isVisible();
+        if (!okClosedIt)
+            modal->hide(); // fail the test rather than hang it
+        QVERIFY2(okClosedIt, "the OK picture left the window on the screen");
+    });
+    if (!click(f.main(), button))
+        QTest::qFail(qPrintable(missing("picture button", f.main(), button)), __FILE__, __LINE__);
+    return shown;
+}
+
 } // namespace KorvaloTest

@@ -111,6 +111,23 @@ template <typename W> [[nodiscard]] std::unique_ptr<QTimer> whenModal(std::funct
                           [act](QWidget *w) { act(static_cast<W *>(w)); });
 }
 
+// Opens the skin window `name` with the main window's picture button `button`, runs
+// `whileOpen` inside its modal loop, then closes it with its OK picture unless it has gone
+// already. Returns the window that was shown, nullptr (and a failed test) when none was.
+QWidget *openFromMain(Fixture &f, const QString &name, const QString &button,
+                      const std::function<void(QWidget *)> &whileOpen);
+
+template <typename W>
+W *openFromMain(Fixture &f, const QString &name, const QString &button,
+                const std::function<void(W *)> &whileOpen)
+{
+    return qobject_cast<W *>(openFromMain(f, name, button, [&whileOpen](QWidget *window) {
+        auto *typed = qobject_cast<W *>(window);
+        QVERIFY(typed);
+        whileOpen(typed);
+    }));
+}
+
 // While it lives, addresses of the partner link's scheme are recorded, never opened: no test
 // may start a real browser.
 class BrowserStub : public QObject

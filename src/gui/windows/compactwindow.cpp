@@ -79,8 +79,9 @@ void CompactWindow::buildControls(QWidget *area)
                       Skin::rect(1920, 960, 1335, 315), tr("CPU multiplier"));
 
     const QFont ratingFont = Skin::font(QStringLiteral("Tahoma"), 36, true);
-    Label3 = Skin::makeLabel(area, "Label3", CorePresets::compactStartRatingText(),
-                             Skin::rect(360, 1440, 3255, 855), Qt::AlignCenter, &ratingFont);
+    // Empty until the engine's first rating reaches it, before the window is first drawn.
+    Label3 = Skin::makeLabel(area, "Label3", QString(), Skin::rect(360, 1440, 3255, 855),
+                             Qt::AlignCenter, &ratingFont);
 
     Command1 = new QPushButton(tr("BACK"), area);
     Command1->setObjectName(QStringLiteral("Command1"));

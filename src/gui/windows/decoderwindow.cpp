@@ -95,8 +95,19 @@ DecoderWindow::DecoderWindow(QWidget *owner)
                   [this] { return resultText(); });
 
     showFields(); // the first texts, in the user's language
-    // Runs for the whole life of the window, shown or hidden.
+}
+
+void DecoderWindow::showEvent(QShowEvent *event)
+{
+    SkinWindow::showEvent(event);
+    // Ticks only while the boxes can change: the window is on the screen.
     Timer1->start();
+}
+
+void DecoderWindow::hideEvent(QHideEvent *event)
+{
+    Timer1->stop();
+    SkinWindow::hideEvent(event);
 }
 
 void DecoderWindow::Timer1_Timer()

@@ -22,6 +22,10 @@ public:
     // The three code lines, then the thirteen texts, one per line.
     QString resultText() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     std::array<QLabel *, MarkingFields::Count> fieldLabels() const;
     void showFields();

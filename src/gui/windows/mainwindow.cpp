@@ -222,11 +222,8 @@ void MainWindow::applyChosenModelToDials()
     const NumberFormat &format = m_model.format();
     if (const auto position = FsbDialPosition(m_model.settings().cpufsb, format))
         knob1->setPosition(*position);
-    // Read afresh for every row: a dial write changes `multi` on the way.
-    for (const PresetPosition &row : MultiplierPresets) {
-        if (m_model.settings().multi.equals(row.value, format))
-            knob2->setPosition(row.position);
-    }
+    if (const auto position = MultiplierDialPosition(m_model.settings().multi, format))
+        knob2->setPosition(*position);
     m_model.UpdateRating();
 }
 
