@@ -127,6 +127,32 @@ bool SoakRun::onMain(const ScreenWindow &w)
     return true;
 }
 
+void SoakRun::clickSomewhere(const ScreenWindow &w, long before)
+{
+    click(w, uniform(0, w.width - 1), uniform(0, w.height - 1));
+    count("dialog click", before);
+}
+
+void SoakRun::pressOk(const ScreenWindow &w, long before)
+{
+    clickIn(w, OkPicture);
+    count("OK", before);
+}
+
+bool SoakRun::dragByGrip(const ScreenWindow &w, long before)
+{
+    if (!dragWindow(w, DialogGrip))
+        return false;
+    count("window drag", before);
+    return true;
+}
+
+void SoakRun::tapOneOf(std::span<const KeySym> keys, long before)
+{
+    m_x.tap(keys[size_t(uniform(0, int(keys.size()) - 1))]);
+    count("dialog key", before);
+}
+
 bool SoakRun::onChooser(const ScreenWindow &w)
 {
     if (!onScreen(w))
@@ -138,18 +164,14 @@ bool SoakRun::onChooser(const ScreenWindow &w)
         clickIn(w, CoreOptions[uniform(0, 3)]);
         count("option click", before);
     } else if (roll < 55) {
-        m_x.tap(Keys[uniform(0, 3)]);
-        count("dialog key", before);
+        tapOneOf(Keys, before);
     } else if (roll < 70) {
-        click(w, uniform(0, w.width - 1), uniform(0, w.height - 1));
-        count("dialog click", before);
+        clickSomewhere(w, before);
     } else if (roll < 80) {
-        if (!dragWindow(w, DialogGrip))
+        if (!dragByGrip(w, before))
             return false;
-        count("window drag", before);
     } else {
-        clickIn(w, OkPicture);
-        count("OK", before);
+        pressOk(w, before);
     }
     return true;
 }
@@ -168,18 +190,15 @@ bool SoakRun::onChart(const ScreenWindow &w)
         m_x.tap(Keys[uniform(0, 4)]);
         count("dialog key", before);
     } else if (roll < 58) {
-        click(w, uniform(0, w.width - 1), uniform(0, w.height - 1));
-        count("dialog click", before);
+        clickSomewhere(w, before);
     } else if (roll < 66) {
-        if (!dragWindow(w, DialogGrip))
+        if (!dragByGrip(w, before))
             return false;
-        count("window drag", before);
     } else if (roll < 82) {
         pause(uniform(120, 350)); // the comparison timer ticks every 100 ms
         count("idle", before);
     } else {
-        clickIn(w, OkPicture);
-        count("OK", before);
+        pressOk(w, before);
     }
     return true;
 }
@@ -242,18 +261,15 @@ bool SoakRun::onDecoder(const ScreenWindow &w)
         m_x.tap(Keys[uniform(0, 5)]);
         count("dialog key", before);
     } else if (roll < 70) {
-        click(w, uniform(0, w.width - 1), uniform(0, w.height - 1));
-        count("dialog click", before);
+        clickSomewhere(w, before);
     } else if (roll < 78) {
-        if (!dragWindow(w, DialogGrip))
+        if (!dragByGrip(w, before))
             return false;
-        count("window drag", before);
     } else if (roll < 85) {
         pause(uniform(120, 250));
         count("idle", before);
     } else {
-        clickIn(w, OkPicture);
-        count("OK", before);
+        pressOk(w, before);
     }
     return true;
 }
@@ -266,22 +282,18 @@ bool SoakRun::onAbout(const ScreenWindow &w)
     const long before = m_x.events();
     const int roll = uniform(0, 99);
     if (roll < 30) {
-        click(w, uniform(0, w.width - 1), uniform(0, w.height - 1));
-        count("dialog click", before);
+        clickSomewhere(w, before);
     } else if (roll < 40) {
         clickIn(w, ContactLine);
         count("contact line", before);
     } else if (roll < 50) {
         // One key per step: a key that reveals the secret must not be followed blindly.
-        m_x.tap(Keys[uniform(0, 3)]);
-        count("dialog key", before);
+        tapOneOf(Keys, before);
     } else if (roll < 65) {
-        if (!dragWindow(w, DialogGrip))
+        if (!dragByGrip(w, before))
             return false;
-        count("window drag", before);
     } else {
-        clickIn(w, OkPicture);
-        count("OK", before);
+        pressOk(w, before);
     }
     return true;
 }

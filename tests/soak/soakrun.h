@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,11 @@ private:
     bool dragBack(const ScreenWindow &w, const std::array<WindowLayout::Point, 6> &grips);
     void typeText(const std::string &text);
     void count(const char *kind, long eventsBefore);
+    // The steps every dialog's actions share, each counted.
+    void clickSomewhere(const ScreenWindow &w, long before);
+    void pressOk(const ScreenWindow &w, long before);
+    bool dragByGrip(const ScreenWindow &w, long before);
+    void tapOneOf(std::span<const KeySym> keys, long before);
 
     // One random action on the window in front.
     bool onMain(const ScreenWindow &w);
