@@ -4,7 +4,7 @@
 // MapNotify of the program's top-level window and to the first drawing into it, the CPU used
 // up to the map, the resident and proportional memory once the window has settled, and the
 // CPU the program uses while idle. Korvalo is idle with its decoder window created and hidden
-// again, since that window's timer runs on while hidden.
+// again, so that a timer left running behind a hidden window would show.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -444,7 +444,7 @@ private:
     int m_damageEvent = -1;
 };
 
-// Opens Korvalo's decoder and hides it again, leaving its timer running in the background.
+// Opens Korvalo's decoder and hides it again; its timer must stop with it.
 std::optional<Failure> openAndHideDecoder(XServer &screen, Window main, pid_t pid)
 {
     screen.forget();
