@@ -37,10 +37,7 @@ void TestBatch::rateLines_data()
         << "\t rate \t morgan\t\t100   10.5 \t"_ba << 1 << 100.0 << 10.5;
     QTest::newRow("comma before the fraction")
         << "rate palomino 133,5 12,5"_ba << 2 << 133.5 << 12.5;
-    QTest::newRow("rating-style trailing plus read")
-        << "rate amd64 200+ 12"_ba << 4 << 200.0 << 12.0;
-    QTest::newRow("negative and zero read; the engine rejects them")
-        << "rate 1 -133 0"_ba << 1 << -133.0 << 0.0;
+    QTest::newRow("fraction without whole digits") << "rate 2 133 ,5"_ba << 2 << 133.0 << 0.5;
 }
 
 void TestBatch::rateLines()
@@ -96,6 +93,16 @@ void TestBatch::otherLines_data()
         << "rate barton 2e2 11"_ba << Kind::Bad << none << "unreadable FSB '2e2'";
     QTest::newRow("thousands separator not read")
         << "rate barton 200 1,000.5"_ba << Kind::Bad << none << "unreadable multiplier '1,000.5'";
+    QTest::newRow("rating-style trailing plus refused")
+        << "rate amd64 200+ 12"_ba << Kind::Bad << none << "unreadable FSB '200+'";
+    QTest::newRow("sign refused") << "rate amd64 +200 12"_ba << Kind::Bad << none
+                                  << "unreadable FSB '+200'";
+    QTest::newRow("negative FSB refused")
+        << "rate barton -100 11"_ba << Kind::Bad << none << "FSB '-100' is not above 0";
+    QTest::newRow("zero multiplier refused")
+        << "rate 1 133 0.0"_ba << Kind::Bad << none << "multiplier '0.0' is not above 0";
+    QTest::newRow("negative multiplier refused")
+        << "rate 1 133 -12"_ba << Kind::Bad << none << "multiplier '-12' is not above 0";
     QTest::newRow("unknown query word") << "rating barton 200 11"_ba << Kind::Bad << none
                                         << "unknown query 'rating': use rate or decode";
 }

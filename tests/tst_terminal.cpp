@@ -190,8 +190,6 @@ void TestTerminal::commandLines_data()
         << none << 0;
     QTest::newRow("rate: invalid settings")
         << QStringList{"--rate", "--fsb", "99"} << none << Invalid << none << 1;
-    QTest::newRow("rate: a negative FSB reads; the engine rejects it")
-        << QStringList{"--rate", "--fsb", "-5"} << none << Invalid << none << 1;
     QTest::newRow("rate: invalid settings in JSON")
         << QStringList{"--rate", "--fsb", "99", "--json"} << none
         << R"j({"core":"palomino","fsb":99,"multiplier":12.5,"rating":"BAD+",)j"
@@ -309,6 +307,14 @@ void TestTerminal::commandLines_data()
         << "error\tline 1: longer than 65536 bytes\n"
            "3200+\t2200MHz\tAMD AthlonXP 3200+, 512KB L2, 400MHz bus, Socket A interface\n"_ba
         << none << 1;
+    QTest::newRow("batch: numbers no setting can have")
+        << QStringList{"--batch"}
+        << "rate barton -100 11\nrate 1 133 0\nrate amd64 200+ 12\nrate 3 200 11\n"_ba
+        << "error\tline 1: FSB '-100' is not above 0\n"
+           "error\tline 2: multiplier '0' is not above 0\n"
+           "error\tline 3: unreadable FSB '200+'\n"
+           "3200+\t2200MHz\tAMD AthlonXP 3200+, 512KB L2, 400MHz bus, Socket A interface\n"_ba
+        << none << 1;
     QTest::newRow("batch: control characters in an error stay on the line")
         << QStringList{"--batch"} << "rate a\x1b[2Jb 1 2\n"_ba
         << "error\tline 1: unknown core 'a\\x1b[2Jb'\n"_ba << none << 1;
@@ -340,6 +346,31 @@ void TestTerminal::commandLines_data()
     QTest::newRow("error: thousands separator in the multiplier")
         << QStringList{"--rate", "--multiplier", "1,000.5"} << none << none
         << usage("unreadable value '1,000.5' for --multiplier") << 2;
+    QTest::newRow("error: negative FSB") << QStringList{"--rate", "--fsb", "-100"} << none << none
+                                         << usage("value '-100' for --fsb is not above 0") << 2;
+    QTest::newRow("error: negative FSB after =")
+        << QStringList{"--rate", "--json", "--fsb=-5"} << none << none
+        << usage("value '-5' for --fsb is not above 0") << 2;
+    QTest::newRow("error: negative multiplier")
+        << QStringList{"--rate", "--multiplier", "-12"} << none << none
+        << usage("value '-12' for --multiplier is not above 0") << 2;
+    QTest::newRow("error: zero multiplier")
+        << QStringList{"--stock", "--multiplier", "0,0"} << none << none
+        << usage("value '0,0' for --multiplier is not above 0") << 2;
+    QTest::newRow("error: zero FSB") << QStringList{"--rate", "--fsb", "000"} << none << none
+                                     << usage("value '000' for --fsb is not above 0") << 2;
+    QTest::newRow("error: a rating's plus after the FSB")
+        << QStringList{"--rate", "--fsb", "200+"} << none << none
+        << usage("unreadable value '200+' for --fsb") << 2;
+    QTest::newRow("error: a sign before the FSB")
+        << QStringList{"--rate", "--fsb", "+200"} << none << none
+        << usage("unreadable value '+200' for --fsb") << 2;
+    QTest::newRow("error: blanks around the multiplier")
+        << QStringList{"--rate", "--multiplier", " 12 "} << none << none
+        << usage("unreadable value ' 12 ' for --multiplier") << 2;
+    QTest::newRow("error: two separators in the multiplier")
+        << QStringList{"--rate", "--multiplier", "1.2,5"} << none << none
+        << usage("unreadable value '1.2,5' for --multiplier") << 2;
     QTest::newRow("error: one unreadable value of a repeated option")
         << QStringList{"--rate", "--fsb", "x", "--fsb", "133"} << none << none
         << usage("unreadable value 'x' for --fsb") << 2;

@@ -70,17 +70,20 @@ Query parseLine(QByteArrayView line)
         const std::optional<CoreType> core = CorePresets::coreTypeFromName(coreName);
         if (!core)
             return bad(QStringLiteral("unknown core '%1'").arg(coreName));
-        const QString fsbText = QString::fromUtf8(fields.field[2]);
-        const std::optional<double> fsb = Queries::readNumber(fsbText);
-        if (!fsb)
-            return bad(QStringLiteral("unreadable FSB '%1'").arg(fsbText));
-        const QString multiplierText = QString::fromUtf8(fields.field[3]);
-        const std::optional<double> multiplier = Queries::readNumber(multiplierText);
-        if (!multiplier)
-            return bad(QStringLiteral("unreadable multiplier '%1'").arg(multiplierText));
+        double numbers[2] = {};
+        for (const int i : {0, 1}) {
+            const QString text = QString::fromUtf8(fields.field[2 + i]);
+            const QLatin1String name = i == 0 ? "FSB"_L1 : "multiplier"_L1;
+            const Queries::NumberReading number = Queries::readNumber(text);
+            if (number.status == Queries::NumberReading::Unreadable)
+                return bad(QStringLiteral("unreadable %1 '%2'").arg(name, text));
+            if (number.status == Queries::NumberReading::NotAboveZero)
+                return bad(QStringLiteral("%1 '%2' is not above 0").arg(name, text));
+            numbers[i] = number.value;
+        }
         Query query;
         query.kind = Query::Kind::Rate;
-        query.rate = {core, fsb, multiplier};
+        query.rate = {core, numbers[0], numbers[1]};
         return query;
     }
     if (word.compare("decode", Qt::CaseInsensitive) == 0) {

@@ -174,16 +174,21 @@ QString readValues(const Options &o, Queries::RateQuery &query)
                 .arg(value);
         }
     }
-    for (const QString &value : o.parser.values(o.fsb)) {
-        query.fsb = Queries::readNumber(value);
-        if (!query.fsb) {
-            return QStringLiteral("unreadable value '%1' for --fsb").arg(value);
-        }
-    }
-    for (const QString &value : o.parser.values(o.multiplier)) {
-        query.multiplier = Queries::readNumber(value);
-        if (!query.multiplier) {
-            return QStringLiteral("unreadable value '%1' for --multiplier").arg(value);
+    for (const auto &[option, setting] :
+         {std::pair{&o.fsb, &query.fsb}, std::pair{&o.multiplier, &query.multiplier}}) {
+        for (const QString &value : o.parser.values(*option)) {
+            const Queries::NumberReading number = Queries::readNumber(value);
+            switch (number.status) {
+            case Queries::NumberReading::Read:
+                *setting = number.value;
+                break;
+            case Queries::NumberReading::Unreadable:
+                return QStringLiteral("unreadable value '%1' for %2")
+                    .arg(value, optionName(*option));
+            case Queries::NumberReading::NotAboveZero:
+                return QStringLiteral("value '%1' for %2 is not above 0")
+                    .arg(value, optionName(*option));
+            }
         }
     }
     return {};
