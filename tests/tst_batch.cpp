@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +22,7 @@ private slots:
     void otherLines_data();
     void otherLines();
     void oneResultLinePerQuery();
+    void stopsReadingOnceOutputFails();
 };
 
 void TestBatch::rateLines_data()
@@ -160,6 +162,28 @@ void TestBatch::oneResultLinePerQuery()
     }
     QCOMPARE(written, expected);
     QCOMPARE(status, 1);
+}
+
+void TestBatch::stopsReadingOnceOutputFails()
+{
+    // Endless queries, and output that goes nowhere: the run ends after what it has read.
+    const QByteArray query = "rate barton 200 11\n"_ba;
+    int reads = 0;
+    LineReader reader([&](char *buffer, qint64 size) -> qint64 {
+        if (++reads > 100)
+            return 0;
+        const qint64 n = size - size % query.size();
+        for (qint64 at = 0; at < n; at += query.size())
+            std::memcpy(buffer + at, query.constData(), size_t(query.size()));
+        return n;
+    });
+    Output out([](QByteArrayView) {
+        errno = EPIPE;
+        return false;
+    });
+    Batch::run(reader, out, false);
+    QVERIFY(out.failed());
+    QCOMPARE(reads, 1);
 }
 
 QTEST_GUILESS_MAIN(TestBatch)

@@ -4,6 +4,7 @@
 #include "korvalo_version.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -13,6 +14,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -143,6 +147,9 @@ private slots:
     void batchAnswersEachLineAsItComes();
     void batchReportsUnreadableInput();
     void batchMemoryDoesNotGrowWithInput();
+    void writeErrorsAreReported_data();
+    void writeErrorsAreReported();
+    void batchStopsWhenItsReaderIsGone();
 };
 
 void TestTerminal::commandLines_data()
@@ -757,6 +764,72 @@ void TestTerminal::batchMemoryDoesNotGrowWithInput()
 #endif
     const QString peaks = u"peak RSS %1 KiB after 20,000 lines, %2 KiB after 200,000"_s;
     QVERIFY2(after200k - after20k < NoiseKiB, qPrintable(peaks.arg(after20k).arg(after200k)));
+}
+
+void TestTerminal::writeErrorsAreReported_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("redirection"); // of standard output, in the shell
+    QTest::addColumn<int>("error");
+
+    const QString full = u">/dev/full"_s;
+    const QString closed = u">&-"_s;
+    QTest::newRow("rate, disk full") << QStringList{"--rate"} << QByteArray() << full << ENOSPC;
+    QTest::newRow("help, disk full") << QStringList{"--help"} << QByteArray() << full << ENOSPC;
+    QTest::newRow("version, disk full")
+        << QStringList{"--version"} << QByteArray() << full << ENOSPC;
+    QTest::newRow("invalid settings, disk full")
+        << QStringList{"--stock", "--fsb", "50"} << QByteArray() << full << ENOSPC;
+    QTest::newRow("batch, disk full")
+        << QStringList{"--batch", "--json"} << "rate barton 200 11\n"_ba << full << ENOSPC;
+    QTest::newRow("decode, output closed")
+        << QStringList{"--decode"} + Marking << QByteArray() << closed << EBADF;
+    QTest::newRow("version, output closed")
+        << QStringList{"--version"} << QByteArray() << closed << EBADF;
+    QTest::newRow("batch, output closed")
+        << QStringList{"--batch"} << "decode AXDA2400DKV3C\n"_ba << closed << EBADF;
+}
+
+void TestTerminal::writeErrorsAreReported()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, redirection);
+    QFETCH(int, error);
+
+    QProcess shell;
+    shell.start(u"sh"_s,
+                QStringList{u"-c"_s, u"exec \"$0\" \"$@\" "_s + redirection, Program} + arguments);
+    QVERIFY(shell.waitForStarted());
+    shell.write(input);
+    shell.closeWriteChannel();
+    QVERIFY(shell.waitForFinished(30000));
+    QCOMPARE(shell.readAllStandardError(),
+             "korvalo: write error: "_ba + std::strerror(error) + '\n');
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(shell.exitCode(), 1);
+}
+
+void TestTerminal::batchStopsWhenItsReaderIsGone()
+{
+    // The reader takes one answer and goes; with SIGPIPE ignored (as a shell's trap leaves it
+    // for its children) the next write fails, and korvalo ends though its input goes on.
+    QProcess shell;
+    shell.start(u"sh"_s,
+                {u"-c"_s,
+                 u"trap '' PIPE; { \"$0\" --batch; echo \"status $?\" >&2; } | head -n 1"_s,
+                 Program});
+    QVERIFY(shell.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (!shell.waitForFinished(100) && waited.elapsed() < 10000)
+        shell.write("rate barton 200 11\n");
+    QCOMPARE(shell.state(), QProcess::NotRunning);
+    QCOMPARE(shell.readAllStandardOutput(),
+             "3200+\t2200MHz\tAMD AthlonXP 3200+, 512KB L2, 400MHz bus, Socket A interface\n"_ba);
+    QCOMPARE(shell.readAllStandardError(),
+             "korvalo: write error: "_ba + std::strerror(EPIPE) + "\nstatus 1\n");
 }
 
 QTEST_GUILESS_MAIN(TestTerminal)

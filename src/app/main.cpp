@@ -8,7 +8,9 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -49,10 +51,27 @@ QIcon programIcon()
     _exit(code);
 }
 
+// A standard stream the caller closed keeps its number: a file of the toolkit's own (the event
+// loop's wake-up descriptor) would otherwise take it, and results would be written into that.
+// /dev/null held the wrong way round fails every read or write as the closed stream did.
+void holdClosedStandardStreams()
+{
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int held = open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != fd) {
+            dup2(held, fd);
+            close(held);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    holdClosedStandardStreams();
     // Options mean the terminal mode: no GUI application, so no display and no platform plugin.
     if (Terminal::wanted(argc, argv)) {
         QCoreApplication app(argc, argv);

@@ -104,7 +104,11 @@ int run(LineReader &input, Output &out, bool json)
     const ResultFormat::Layout layout =
         json ? ResultFormat::Layout::Json : ResultFormat::Layout::Row;
     bool anyBad = false;
-    while (const std::optional<LineReader::Line> line = input.next()) {
+    // Once the output is gone there is no one to answer: the rest is not read.
+    while (!out.failed()) {
+        const std::optional<LineReader::Line> line = input.next();
+        if (!line)
+            break;
         if (line->tooLong) {
             anyBad = true;
             ResultFormat::batchError(

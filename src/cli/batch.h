@@ -26,8 +26,9 @@ struct Query
 
 Query parseLine(QByteArrayView line);
 
-// Reads every line, writes one result or error line per query. Returns the exit status: 0, or
-// 1 when a line was not a query (or the input could not be read).
+// Reads every line, writes one result or error line per query, and stops reading when the
+// output fails. Returns the exit status: 0, or 1 when a line was not a query (or the input
+// could not be read).
 int run(LineReader &input, Output &out, bool json);
 
 } // namespace Batch

@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cstring>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -243,6 +244,8 @@ public:
     }
 
     int run(const QStringList &arguments);
+    // The status of a run, once its output is out: a failed write makes it 1.
+    int finish(int status);
 
 private:
     int usageError(const QString &message);
@@ -299,6 +302,16 @@ int Run::run(const QStringList &arguments)
     return Terminal::Success;
 }
 
+int Run::finish(int status)
+{
+    out.flush();
+    if (!out.failed())
+        return status;
+    err.text(u"korvalo: "_s).text(QStringLiteral("write error: "));
+    err.text(QString::fromLocal8Bit(std::strerror(out.error()))).ch('\n');
+    return Terminal::Invalid;
+}
+
 int Run::rate(const Queries::RateQuery &query, Layout layout)
 {
     const Queries::RateResult result = Queries::rate(query);
@@ -325,8 +338,10 @@ int Run::batch(bool json)
 {
     // Results go out before the program waits for more input, so a terminal or a program
     // feeding one query at a time sees each answer at once.
-    LineReader input([this](char *buffer, qint64 size) {
+    LineReader input([this](char *buffer, qint64 size) -> qint64 {
         out.flush();
+        if (out.failed())
+            return 0;
         return m_streams.in(buffer, size);
     });
     const int status = Batch::run(input, out, json);
@@ -351,7 +366,7 @@ bool Terminal::wanted(int argc, const char *const *argv)
 int Terminal::run(const QStringList &arguments, const Streams &streams)
 {
     Run run(streams);
-    return run.run(arguments);
+    return run.finish(run.run(arguments));
 }
 
 Terminal::Streams Terminal::standardStreams()
