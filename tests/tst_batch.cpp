@@ -79,6 +79,27 @@ void TestBatch::otherLines_data()
         << QStringList{u"AX\"DA\\24é"_s, "#x", ""} << QString();
     QTest::newRow("decode: bad UTF-8 becomes U+FFFD")
         << "decode A\xffZ"_ba << Kind::Decode << QStringList{u"A\uFFFDZ"_s, "", ""} << QString();
+    QTest::newRow("decode as printed, blanks inside a line")
+        << "decode AXDA2400DKV3C 7654321260789X AIUHB 0310MPMW"_ba << Kind::Decode
+        << QStringList{"AXDA2400DKV3C", "7654321260789X", "AIUHB 0310MPMW"} << QString();
+    QTest::newRow("decode: each line into the box of its kind")
+        << "decode AIUHB  0310MPMW\t7654321260789X AXDA2400DKV3C"_ba << Kind::Decode
+        << QStringList{"AXDA2400DKV3C", "7654321260789X", "AIUHB 0310MPMW"} << QString();
+    QTest::newRow("decode: a letter before the serial digits")
+        << "decode AXDA2400DKV3C Y 7654321260789 AQXEA 0345MPMW"_ba << Kind::Decode
+        << QStringList{"AXDA2400DKV3C", "Y 7654321260789", "AQXEA 0345MPMW"} << QString();
+    QTest::newRow("decode: a code line printed in two")
+        << "decode AXDA 2400DKV3C"_ba << Kind::Decode << QStringList{"AXDA 2400DKV3C", "", ""}
+        << QString();
+    QTest::newRow("decode: one serial line is typed into the first box")
+        << "decode 7654321260789X"_ba << Kind::Decode << QStringList{"7654321260789X", "", ""}
+        << QString();
+    QTest::newRow("decode: a second line of a kind takes the next free box")
+        << "decode 7654321260789X 1234567890123X"_ba << Kind::Decode
+        << QStringList{"1234567890123X", "7654321260789X", ""} << QString();
+    QTest::newRow("decode with four lines as printed")
+        << "decode AXDA2400DKV3C 7654321260789X AIUHB 0310MPMW AXDA2400"_ba << Kind::Bad << none
+        << "decode takes one to three code lines";
     QTest::newRow("decode without a line")
         << "decode"_ba << Kind::Bad << none << "decode takes one to three code lines";
     QTest::newRow("decode with four lines")

@@ -147,6 +147,8 @@ private slots:
     void batchAnswersEachLineAsItComes();
     void batchReportsUnreadableInput();
     void batchMemoryDoesNotGrowWithInput();
+    void batchDecodesLinesAsPrinted_data();
+    void batchDecodesLinesAsPrinted();
     void writeErrorsAreReported_data();
     void writeErrorsAreReported();
     void batchStopsWhenItsReaderIsGone();
@@ -764,6 +766,33 @@ void TestTerminal::batchMemoryDoesNotGrowWithInput()
 #endif
     const QString peaks = u"peak RSS %1 KiB after 20,000 lines, %2 KiB after 200,000"_s;
     QVERIFY2(after200k - after20k < NoiseKiB, qPrintable(peaks.arg(after20k).arg(after200k)));
+}
+
+void TestTerminal::batchDecodesLinesAsPrinted_data()
+{
+    QTest::addColumn<QByteArray>("query");
+    QTest::addColumn<QStringList>("lines"); // the same lines for --decode, in their boxes
+
+    QTest::newRow("blanks inside the stepping line")
+        << "decode AXDA2400DKV3C 7654321260789X AIUHB 0310MPMW"_ba
+        << QStringList{"AXDA2400DKV3C", "7654321260789X", "AIUHB 0310MPMW"};
+    QTest::newRow("lines in another order")
+        << "decode AQXEA 0345MPMW Y7654321260789 AXDA2500DKV4D"_ba
+        << QStringList{"AXDA2500DKV4D", "Y7654321260789", "AQXEA 0345MPMW"};
+}
+
+void TestTerminal::batchDecodesLinesAsPrinted()
+{
+    QFETCH(QByteArray, query);
+    QFETCH(QStringList, lines);
+
+    const Result batch = run({"--batch", "--json"}, query + '\n');
+    const Result decode = run(QStringList{"--decode", "--json"} + lines);
+    QCOMPARE(batch.err, QByteArray());
+    QCOMPARE(batch.status, 0);
+    QCOMPARE(decode.status, 0);
+    QVERIFY(decode.out.contains("\"cpu_speed\":\"2"));
+    QCOMPARE(batch.out, decode.out);
 }
 
 void TestTerminal::writeErrorsAreReported_data()

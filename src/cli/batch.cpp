@@ -2,10 +2,13 @@
 
 #include "cli/output.h"
 #include "cli/resultformat.h"
+#include "decoder/markinglines.h"
 #include "model/core_presets.h"
 
 #include <QCoreApplication>
 #include <QVarLengthArray>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -26,9 +29,9 @@ struct Fields
     int count = 0;
 };
 
-Fields split(QByteArrayView line)
+// Calls `each` with every run of characters between tabs and spaces.
+template <typename Each> void forEachField(QByteArrayView line, Each each)
 {
-    Fields fields;
     qsizetype i = 0;
     const qsizetype size = line.size();
     while (i < size) {
@@ -39,11 +42,44 @@ Fields split(QByteArrayView line)
         const qsizetype start = i;
         while (i < size && !isBlank(line[i]))
             ++i;
-        if (fields.count < Fields::Max)
-            fields.field[fields.count] = line.sliced(start, i - start);
-        ++fields.count;
+        each(line.sliced(start, i - start));
     }
+}
+
+Fields split(QByteArrayView line)
+{
+    Fields fields;
+    forEachField(line, [&fields](QByteArrayView field) {
+        if (fields.count < Fields::Max)
+            fields.field[fields.count] = field;
+        ++fields.count;
+    });
     return fields;
+}
+
+// The code lines of a decode query, as printed on the package, blanks inside ("AIUHB
+// 0310MPMW"): a word joins the line before it when that line is of no kind yet and the two
+// together are a code, serial or stepping line; any other word starts a line.
+QStringList codeLines(QByteArrayView line)
+{
+    using MarkingLines::Kind;
+    using MarkingLines::kindOf;
+    QStringList lines;
+    bool queryWord = true;
+    forEachField(line, [&](QByteArrayView word) {
+        if (std::exchange(queryWord, false))
+            return;
+        const QString text = QString::fromUtf8(word);
+        if (!lines.isEmpty() && kindOf(lines.last()) == Kind::Unknown) {
+            const QString joined = lines.last() + u' ' + text;
+            if (kindOf(joined) != Kind::Unknown) {
+                lines.last() = joined;
+                return;
+            }
+        }
+        lines.append(text);
+    });
+    return lines;
 }
 
 Query bad(const QString &error)
@@ -87,12 +123,19 @@ Query parseLine(QByteArrayView line)
         return query;
     }
     if (word.compare("decode", Qt::CaseInsensitive) == 0) {
-        if (fields.count < 2 || fields.count > 4)
+        const QStringList lines = codeLines(line);
+        if (lines.isEmpty() || lines.size() > 3)
             return bad(QStringLiteral("decode takes one to three code lines"));
         Query query;
         query.kind = Query::Kind::Decode;
-        for (int i = 1; i < fields.count; ++i)
-            query.lines[i - 1] = QString::fromUtf8(fields.field[i]);
+        // One line is typed into the first box; several go where a paste puts them.
+        if (lines.size() == 1) {
+            query.lines[0] = lines.first();
+            return query;
+        }
+        const auto placed = MarkingLines::placeLines(lines);
+        for (size_t i = 0; i < placed.size(); ++i)
+            query.lines[i] = placed[i].value_or(QString());
         return query;
     }
     return bad(
