@@ -149,6 +149,8 @@ private slots:
     void batchMemoryDoesNotGrowWithInput();
     void batchDecodesLinesAsPrinted_data();
     void batchDecodesLinesAsPrinted();
+    void qtOptionsOpenTheWindows_data();
+    void qtOptionsOpenTheWindows();
     void writeErrorsAreReported_data();
     void writeErrorsAreReported();
     void batchStopsWhenItsReaderIsGone();
@@ -793,6 +795,44 @@ void TestTerminal::batchDecodesLinesAsPrinted()
     QCOMPARE(decode.status, 0);
     QVERIFY(decode.out.contains("\"cpu_speed\":\"2"));
     QCOMPARE(batch.out, decode.out);
+}
+
+void TestTerminal::qtOptionsOpenTheWindows_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("-style") << QStringList{"-style", "Fusion"};
+    QTest::newRow("-style=") << QStringList{"-style=Fusion"};
+    QTest::newRow("--style=") << QStringList{"--style=Fusion"};
+    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"};
+    QTest::newRow("-reverse") << QStringList{"-reverse"};
+    QTest::newRow("-session") << QStringList{"-session", "1a2b3c"};
+    QTest::newRow("--display") << QStringList{"--display", ":1"};
+    QTest::newRow("-display") << QStringList{"-display", ":1"};
+    QTest::newRow("-qwindowgeometry") << QStringList{"-qwindowgeometry", "+10+10"};
+    QTest::newRow("-qwindowtitle, then mini") << QStringList{"-qwindowtitle", "K", "mini"};
+    QTest::newRow("-widgetcount") << QStringList{"-widgetcount"};
+}
+
+void TestTerminal::qtOptionsOpenTheWindows()
+{
+    QFETCH(QStringList, arguments);
+
+    // The platform that works is the one -platform names, where it is given.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s,
+                       arguments.contains(u"-platform"_s) ? u"no-such-platform"_s : u"offscreen"_s);
+    QProcess korvalo;
+    korvalo.setProcessEnvironment(environment);
+    korvalo.start(Program, arguments);
+    QVERIFY(korvalo.waitForStarted());
+    // The terminal mode would have refused the option and ended at once; the windows run on.
+    const bool ended = korvalo.waitForFinished(1000);
+    const QByteArray error = korvalo.readAllStandardError();
+    korvalo.kill();
+    korvalo.waitForFinished();
+    QVERIFY2(!ended, error.constData());
+    QVERIFY2(!error.contains("korvalo:"), error.constData());
 }
 
 void TestTerminal::writeErrorsAreReported_data()

@@ -79,6 +79,9 @@ int main(int argc, char *argv[])
         return Terminal::run(QCoreApplication::arguments(), Terminal::standardStreams());
     }
 
+    // Qt's options are no part of the command line, also those the platform in use leaves
+    // in argv (-display without X11).
+    const QStringList words = Terminal::withoutToolkitOptions(argc, argv);
     QApplication app(argc, argv);
     Languages::install(&app);
     QApplication::setApplicationName(QStringLiteral("Korvalo"));
@@ -89,8 +92,7 @@ int main(int argc, char *argv[])
     // program ends only by its own rules.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    KorvaloApp korvalo(KorvaloApp::commandLineFrom(QApplication::arguments()),
-                       NumberFormat::system());
+    KorvaloApp korvalo(KorvaloApp::commandLineFrom(words), NumberFormat::system());
     korvalo.start();
     const int code = QApplication::exec();
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))

@@ -11,7 +11,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -354,13 +357,67 @@ int Run::batch(bool json)
 
 } // namespace
 
+namespace {
+
+// How many arguments from argv[at] are one of the options QGuiApplication and QApplication
+// take in every program (-style Fusion, -platform xcb, -session ID, --display :1, with one
+// dash or two), with its value: 0 when argv[at] is none of them. One that lacks its value is
+// none: Qt leaves it too.
+int toolkitOption(int argc, const char *const *argv, int at)
+{
+    static const std::string_view withValue[] = {
+        "style",         "stylesheet", "platform",        "platformpluginpath",
+        "platformtheme", "plugin",     "qwindowgeometry", "qwindowicon",
+        "qwindowtitle",  "session",    "display",         "geometry"};
+    static const std::string_view joinedValue[] = {
+        "style=", "stylesheet=", "qmljsdebugger=", "dialogs=", "fontengine="};
+    static const std::string_view alone[] = {"reverse", "widgetcount"};
+
+    std::string_view word = argv[at];
+    if (word.starts_with("--"))
+        word.remove_prefix(2);
+    else if (word.starts_with('-'))
+        word.remove_prefix(1);
+    else
+        return 0;
+    if (std::find(std::begin(alone), std::end(alone), word) != std::end(alone))
+        return 1;
+    for (const std::string_view name : joinedValue) {
+        if (word.starts_with(name))
+            return 1;
+    }
+    if (at + 1 < argc &&
+        std::find(std::begin(withValue), std::end(withValue), word) != std::end(withValue))
+        return 2;
+    return 0;
+}
+
+} // namespace
+
 bool Terminal::wanted(int argc, const char *const *argv)
 {
     for (int i = 1; i < argc; ++i) {
+        if (const int taken = toolkitOption(argc, argv, i)) {
+            i += taken - 1;
+            continue;
+        }
         if (argv[i][0] == '-')
             return true;
     }
     return false;
+}
+
+QStringList Terminal::withoutToolkitOptions(int argc, const char *const *argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (const int taken = i > 0 ? toolkitOption(argc, argv, i) : 0) {
+            i += taken - 1;
+            continue;
+        }
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return arguments;
 }
 
 int Terminal::run(const QStringList &arguments, const Streams &streams)
