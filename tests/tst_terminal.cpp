@@ -149,6 +149,8 @@ private slots:
     void batchMemoryDoesNotGrowWithInput();
     void batchDecodesLinesAsPrinted_data();
     void batchDecodesLinesAsPrinted();
+    void windowsWithoutADisplaySayWhy_data();
+    void windowsWithoutADisplaySayWhy();
     void qtOptionsOpenTheWindows_data();
     void qtOptionsOpenTheWindows();
     void writeErrorsAreReported_data();
@@ -797,6 +799,43 @@ void TestTerminal::batchDecodesLinesAsPrinted()
     QCOMPARE(batch.out, decode.out);
 }
 
+void TestTerminal::windowsWithoutADisplaySayWhy_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("platform");
+
+    QTest::newRow("no display at all") << QStringList() << QString() << QString();
+    QTest::newRow("a display no server answers") << QStringList{"mini"} << u":4093"_s << QString();
+    QTest::newRow("a platform that does not exist")
+        << QStringList{"minieur"} << QString() << u"no-such-platform"_s;
+}
+
+void TestTerminal::windowsWithoutADisplaySayWhy()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &variable :
+         {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"XAUTHORITY"_s, u"QT_QPA_PLATFORM"_s})
+        environment.remove(variable);
+    if (!display.isEmpty())
+        environment.insert(u"DISPLAY"_s, display);
+    if (!platform.isEmpty())
+        environment.insert(u"QT_QPA_PLATFORM"_s, platform);
+    QProcess korvalo;
+    korvalo.setProcessEnvironment(environment);
+    korvalo.start(Program, arguments);
+    QVERIFY(korvalo.waitForFinished(30000));
+    QCOMPARE(korvalo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(korvalo.readAllStandardError(),
+             "korvalo: no display found; run 'korvalo --help' for the terminal mode\n"_ba);
+    QCOMPARE(korvalo.readAllStandardOutput(), QByteArray());
+    QCOMPARE(korvalo.exitCode(), 1);
+}
+
 void TestTerminal::qtOptionsOpenTheWindows_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -818,8 +857,11 @@ void TestTerminal::qtOptionsOpenTheWindows()
 {
     QFETCH(QStringList, arguments);
 
-    // The platform that works is the one -platform names, where it is given.
+    // The platform that works is the one -platform names, where it is given; no display is
+    // needed for it.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
     environment.insert(u"QT_QPA_PLATFORM"_s,
                        arguments.contains(u"-platform"_s) ? u"no-such-platform"_s : u"offscreen"_s);
     QProcess korvalo;

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KORVALO_LEAK_CHECK 1
@@ -23,6 +25,8 @@
 #ifdef KORVALO_LEAK_CHECK
 #include <sanitizer/lsan_interface.h>
 #endif
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -67,6 +71,63 @@ void holdClosedStandardStreams()
     }
 }
 
+// Qt's messages while the application is being built, held back: when no platform can start
+// (no display over ssh or in a container), one line of the program's own says so instead of
+// Qt's several lines and an abort with a core dump.
+namespace StartMessages {
+
+struct Held
+{
+    QtMsgType type;
+    const char *category;
+    const char *file;
+    int line;
+    const char *function;
+    QString message;
+};
+std::vector<Held> held;
+QtMessageHandler previous = nullptr;
+
+void hold(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        held.push_back(
+            {type, context.category, context.file, context.line, context.function, message});
+        return;
+    }
+    // What the user asked to see (QT_DEBUG_PLUGINS, logging rules) still goes out.
+    qInstallMessageHandler(previous);
+    for (const Held &h : held) {
+        if (h.type == QtDebugMsg)
+            qt_message_output(h.type, {h.file, h.line, h.function, h.category}, h.message);
+    }
+    const QString text =
+        u"korvalo: "_s +
+        Languages::translateEarly(
+            "korvalo-cli",
+            QT_TRANSLATE_NOOP("korvalo-cli",
+                              "no display found; run 'korvalo --help' for the terminal mode")) +
+        u'\n';
+    const QByteArray bytes = text.toUtf8();
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, bytes.data(), bytes.size());
+    endNow(1);
+}
+
+void start()
+{
+    previous = qInstallMessageHandler(hold);
+}
+
+// The application is up: Qt's messages go out as they came, and from now on as they come.
+void release()
+{
+    qInstallMessageHandler(previous);
+    for (const Held &h : std::exchange(held, {}))
+        qt_message_output(h.type, {h.file, h.line, h.function, h.category}, h.message);
+}
+
+} // namespace StartMessages
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -82,7 +143,9 @@ int main(int argc, char *argv[])
     // Qt's options are no part of the command line, also those the platform in use leaves
     // in argv (-display without X11).
     const QStringList words = Terminal::withoutToolkitOptions(argc, argv);
+    StartMessages::start();
     QApplication app(argc, argv);
+    StartMessages::release();
     Languages::install(&app);
     QApplication::setApplicationName(QStringLiteral("Korvalo"));
     QApplication::setDesktopFileName(QStringLiteral("org.korvalo.Korvalo"));
