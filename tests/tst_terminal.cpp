@@ -149,6 +149,8 @@ private slots:
     void batchMemoryDoesNotGrowWithInput();
     void batchDecodesLinesAsPrinted_data();
     void batchDecodesLinesAsPrinted();
+    void helpAndMessagesInEveryLanguage_data();
+    void helpAndMessagesInEveryLanguage();
     void windowsWithoutADisplaySayWhy_data();
     void windowsWithoutADisplaySayWhy();
     void qtOptionsOpenTheWindows_data();
@@ -797,6 +799,72 @@ void TestTerminal::batchDecodesLinesAsPrinted()
     QCOMPARE(decode.status, 0);
     QVERIFY(decode.out.contains("\"cpu_speed\":\"2"));
     QCOMPARE(batch.out, decode.out);
+}
+
+void TestTerminal::helpAndMessagesInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "es", "fr", "pl", "ru"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestTerminal::helpAndMessagesInEveryLanguage()
+{
+    QFETCH(QString, language);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LANGUAGE"_s, language);
+    QProcessEnvironment english = environment;
+    english.insert(u"LANGUAGE"_s, u"en"_s);
+    const bool translated = language != u"en"_s;
+
+    // The help fits a terminal of 80 columns: characters, not bytes.
+    const Result help = run({"--help"}, {}, environment);
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.out != run({"--help"}, {}, english).out, translated);
+    const QStringList lines = QString::fromUtf8(help.out).split(u'\n');
+    for (const QString &line : lines)
+        QVERIFY2(line.toUcs4().size() <= 80, qPrintable(line));
+
+    // Each placeholder is one word wherever it stands: the usage line, the arguments, the
+    // options and the batch syntax.
+    const QRegularExpression lineWords(u"\\[(\\w+)1 \\[\\1(2) \\[\\1(3)\\]\\]\\]$"_s,
+                                       QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch usageLine = lineWords.match(lines.first());
+    QVERIFY2(usageLine.hasMatch(), qPrintable(lines.first()));
+    const QString line = usageLine.captured(1);
+    QVERIFY(lines.contains(u"  decode %1 [%2 [%3]]"_s.arg(line + u'1', line + u'2', line + u'3')));
+    QVERIFY(lines.filter(QRegularExpression(u"^  "_s + line + u" +\\S"_s)).size() == 1);
+    const QString core = QRegularExpression(u"--core <([^>]+)>"_s)
+                             .match(QString::fromUtf8(help.out))
+                             .captured(1)
+                             .toUpper();
+    QVERIFY(!core.isEmpty());
+    QVERIFY2(!lines.filter(QRegularExpression(u"^  rate "_s + core + u' ')).isEmpty(),
+             qPrintable(core));
+
+    // Messages for a person follow the language; results and batch error lines do not.
+    const Result refused = run({"--rate", "--bogus"}, {}, environment);
+    QCOMPARE(refused.status, 2);
+    QVERIFY(refused.err.startsWith("korvalo: "));
+    QVERIFY(refused.err.contains("'--bogus'"));
+    QVERIFY(refused.err.endsWith("'korvalo --help'\n"));
+    QCOMPARE(refused.err != usage("unknown option '--bogus'"), translated);
+    QCOMPARE(run({"--rate", "--fsb", "99"}, {}, environment).out, Invalid);
+    QCOMPARE(run({"--batch"}, "nonsense\n", environment).out,
+             "error\tline 1: unknown query 'nonsense': use rate or decode\n"_ba);
+
+    QProcessEnvironment bare = environment;
+    for (const QString &variable : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        bare.remove(variable);
+    const Result windows = run({}, {}, bare);
+    QCOMPARE(windows.status, 1);
+    QCOMPARE(windows.err.count('\n'), 1);
+    QVERIFY(windows.err.startsWith("korvalo: "));
+    QVERIFY(windows.err.contains("'korvalo --help'"));
+    QProcessEnvironment bareEnglish = bare;
+    bareEnglish.insert(u"LANGUAGE"_s, u"en"_s);
+    QCOMPARE(windows.err != run({}, {}, bareEnglish).err, translated);
 }
 
 void TestTerminal::windowsWithoutADisplaySayWhy_data()

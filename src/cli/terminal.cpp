@@ -78,11 +78,12 @@ struct Options
         for (const QCommandLineOption *option :
              {&help, &version, &rate, &decode, &stock, &batch, &core, &fsb, &multiplier, &json})
             parser.addOption(*option);
+        // The placeholders are the same words as in the batch syntax of helpText().
         parser.addPositionalArgument(
-            u"LINE"_s,
+            QCoreApplication::translate("korvalo-cli", "LINE"),
             QCoreApplication::translate("korvalo-cli",
                                         "With --decode: a code line of the package."),
-            u"[LINE1 [LINE2 [LINE3]]]"_s);
+            QCoreApplication::translate("korvalo-cli", "[LINE1 [LINE2 [LINE3]]]"));
     }
 
     QString helpText() const
@@ -119,7 +120,8 @@ struct Options
 };
 
 // What the parser could not take, named as the user typed it.
-// Errors and results are English in every language, like the results: scripts read them.
+// Messages on standard error are for a person and follow the user's language; results on
+// standard output, batch error lines among them, stay English for the scripts that read them.
 QString parseError(const Options &options, const QStringList &arguments)
 {
     const QStringList unknown = options.parser.unknownOptionNames();
@@ -132,16 +134,19 @@ QString parseError(const Options &options, const QStringList &arguments)
         if (word.startsWith(u"--"_s)) {
             const QString name = word.mid(2).section(u'=', 0, 0);
             if (unknown.contains(name))
-                return QStringLiteral("unknown option '%1'").arg(u"--"_s + name);
+                return QCoreApplication::translate("korvalo-cli", "unknown option '%1'")
+                    .arg(u"--"_s + name);
             const bool takesValue = name == options.core.names().first() ||
                                     name == options.fsb.names().first() ||
                                     name == options.multiplier.names().first();
             if (word.contains(u'=') && !takesValue)
-                return QStringLiteral("option '%1' takes no value").arg(u"--"_s + name);
+                return QCoreApplication::translate("korvalo-cli", "option '%1' takes no value")
+                    .arg(u"--"_s + name);
         } else {
             for (const QChar c : QStringView(word).sliced(1)) {
                 if (unknown.contains(QString(c)))
-                    return QStringLiteral("unknown option '%1'").arg(word);
+                    return QCoreApplication::translate("korvalo-cli", "unknown option '%1'")
+                        .arg(word);
             }
         }
     }
@@ -149,7 +154,7 @@ QString parseError(const Options &options, const QStringList &arguments)
     const qsizetype end = words.indexOf(u"--"_s);
     const QString last = end < 0 ? words.value(words.size() - 1) : words.value(end - 1);
     if (last.startsWith(u"--"_s))
-        return QStringLiteral("missing value after '%1'").arg(last);
+        return QCoreApplication::translate("korvalo-cli", "missing value after '%1'").arg(last);
     return options.parser.errorText();
 }
 
@@ -166,15 +171,18 @@ QString readValues(const Options &o, Queries::RateQuery &query)
     for (const QCommandLineOption *option : {&o.core, &o.fsb, &o.multiplier}) {
         for (const QString &value : o.parser.values(*option)) {
             if (value.startsWith(u"--"_s)) {
-                return QStringLiteral("missing value after '%1'").arg(optionName(*option));
+                return QCoreApplication::translate("korvalo-cli", "missing value after '%1'")
+                    .arg(optionName(*option));
             }
         }
     }
     for (const QString &value : o.parser.values(o.core)) {
         query.core = CorePresets::coreTypeFromName(value);
         if (!query.core) {
-            return QStringLiteral("unknown core '%1' for --core: use morgan, "
-                                  "palomino, thoroughbred, barton, amd64 or 1 to 4")
+            return QCoreApplication::translate(
+                       "korvalo-cli",
+                       "unknown core '%1' for --core: use morgan, palomino, thoroughbred, "
+                       "barton, amd64 or 1 to 4")
                 .arg(value);
         }
     }
@@ -187,10 +195,11 @@ QString readValues(const Options &o, Queries::RateQuery &query)
                 *setting = number.value;
                 break;
             case Queries::NumberReading::Unreadable:
-                return QStringLiteral("unreadable value '%1' for %2")
+                return QCoreApplication::translate("korvalo-cli", "unreadable value '%1' for %2")
                     .arg(value, optionName(*option));
             case Queries::NumberReading::NotAboveZero:
-                return QStringLiteral("value '%1' for %2 is not above 0")
+                return QCoreApplication::translate("korvalo-cli",
+                                                   "value '%1' for %2 is not above 0")
                     .arg(value, optionName(*option));
             }
         }
@@ -210,31 +219,36 @@ QString chooseMode(const Options &o, Mode &mode)
         if (!o.parser.isSet(*option))
             continue;
         if (chosen) {
-            return QStringLiteral("%1 and %2 cannot be used together")
+            return QCoreApplication::translate("korvalo-cli", "%1 and %2 cannot be used together")
                 .arg(optionName(*chosen), optionName(*option));
         }
         chosen = option;
         mode = itsMode;
     }
     if (!chosen) {
-        return QStringLiteral("nothing to do: give --rate, --decode, --stock or --batch");
+        return QCoreApplication::translate(
+            "korvalo-cli", "nothing to do: give --rate, --decode, --stock or --batch");
     }
 
     const bool takesSettings = mode == Mode::Rate || mode == Mode::Stock;
     for (const QCommandLineOption *option : {&o.core, &o.fsb, &o.multiplier}) {
         if (!takesSettings && o.parser.isSet(*option)) {
-            return QStringLiteral("%1 goes with --rate or --stock only, not with %2")
+            return QCoreApplication::translate("korvalo-cli",
+                                               "%1 goes with --rate or --stock only, not with %2")
                 .arg(optionName(*option), optionName(*chosen));
         }
     }
     const QStringList lines = o.parser.positionalArguments();
     if (mode != Mode::Decode && !lines.isEmpty()) {
-        return QStringLiteral("unexpected argument '%1'").arg(lines.first());
+        return QCoreApplication::translate("korvalo-cli", "unexpected argument '%1'")
+            .arg(lines.first());
     }
     if (mode == Mode::Decode && lines.isEmpty())
-        return QStringLiteral("--decode needs a code line");
+        return QCoreApplication::translate("korvalo-cli", "--decode needs a code line");
     if (mode == Mode::Decode && lines.size() > 3) {
-        return QStringLiteral("--decode takes at most three code lines, not %1").arg(lines.size());
+        return QCoreApplication::translate("korvalo-cli",
+                                           "--decode takes at most three code lines, not %1")
+            .arg(lines.size());
     }
     return {};
 }
@@ -265,7 +279,7 @@ private:
 int Run::usageError(const QString &message)
 {
     err.text(u"korvalo: "_s).message(message);
-    err.text(QStringLiteral("; see 'korvalo --help'")).ch('\n');
+    err.text(QCoreApplication::translate("korvalo-cli", "; see 'korvalo --help'")).ch('\n');
     return Terminal::Usage;
 }
 
@@ -310,8 +324,10 @@ int Run::finish(int status)
     out.flush();
     if (!out.failed())
         return status;
-    err.text(u"korvalo: "_s).text(QStringLiteral("write error: "));
-    err.text(QString::fromLocal8Bit(std::strerror(out.error()))).ch('\n');
+    err.text(u"korvalo: "_s)
+        .text(QCoreApplication::translate("korvalo-cli", "write error: %1")
+                  .arg(QString::fromLocal8Bit(std::strerror(out.error()))))
+        .ch('\n');
     return Terminal::Invalid;
 }
 
@@ -349,7 +365,9 @@ int Run::batch(bool json)
     });
     const int status = Batch::run(input, out, json);
     if (input.failed()) {
-        err.text(u"korvalo: "_s).text(QStringLiteral("cannot read standard input")).ch('\n');
+        err.text(u"korvalo: "_s)
+            .text(QCoreApplication::translate("korvalo-cli", "cannot read standard input"))
+            .ch('\n');
         return Terminal::Invalid;
     }
     return status;
