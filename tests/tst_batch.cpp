@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +22,7 @@ private slots:
     void otherLines_data();
     void otherLines();
     void oneResultLinePerQuery();
+    void stopsReadingOnceOutputFails();
 };
 
 void TestBatch::rateLines_data()
@@ -37,10 +39,7 @@ void TestBatch::rateLines_data()
         << "\t rate \t morgan\t\t100   10.5 \t"_ba << 1 << 100.0 << 10.5;
     QTest::newRow("comma before the fraction")
         << "rate palomino 133,5 12,5"_ba << 2 << 133.5 << 12.5;
-    QTest::newRow("rating-style trailing plus read")
-        << "rate amd64 200+ 12"_ba << 4 << 200.0 << 12.0;
-    QTest::newRow("negative and zero read; the engine rejects them")
-        << "rate 1 -133 0"_ba << 1 << -133.0 << 0.0;
+    QTest::newRow("fraction without whole digits") << "rate 2 133 ,5"_ba << 2 << 133.0 << 0.5;
 }
 
 void TestBatch::rateLines()
@@ -80,6 +79,27 @@ void TestBatch::otherLines_data()
         << QStringList{u"AX\"DA\\24é"_s, "#x", ""} << QString();
     QTest::newRow("decode: bad UTF-8 becomes U+FFFD")
         << "decode A\xffZ"_ba << Kind::Decode << QStringList{u"A\uFFFDZ"_s, "", ""} << QString();
+    QTest::newRow("decode as printed, blanks inside a line")
+        << "decode AXDA2400DKV3C 7654321260789X AIUHB 0310MPMW"_ba << Kind::Decode
+        << QStringList{"AXDA2400DKV3C", "7654321260789X", "AIUHB 0310MPMW"} << QString();
+    QTest::newRow("decode: each line into the box of its kind")
+        << "decode AIUHB  0310MPMW\t7654321260789X AXDA2400DKV3C"_ba << Kind::Decode
+        << QStringList{"AXDA2400DKV3C", "7654321260789X", "AIUHB 0310MPMW"} << QString();
+    QTest::newRow("decode: a letter before the serial digits")
+        << "decode AXDA2400DKV3C Y 7654321260789 AQXEA 0345MPMW"_ba << Kind::Decode
+        << QStringList{"AXDA2400DKV3C", "Y 7654321260789", "AQXEA 0345MPMW"} << QString();
+    QTest::newRow("decode: a code line printed in two")
+        << "decode AXDA 2400DKV3C"_ba << Kind::Decode << QStringList{"AXDA 2400DKV3C", "", ""}
+        << QString();
+    QTest::newRow("decode: one serial line is typed into the first box")
+        << "decode 7654321260789X"_ba << Kind::Decode << QStringList{"7654321260789X", "", ""}
+        << QString();
+    QTest::newRow("decode: a second line of a kind takes the next free box")
+        << "decode 7654321260789X 1234567890123X"_ba << Kind::Decode
+        << QStringList{"1234567890123X", "7654321260789X", ""} << QString();
+    QTest::newRow("decode with four lines as printed")
+        << "decode AXDA2400DKV3C 7654321260789X AIUHB 0310MPMW AXDA2400"_ba << Kind::Bad << none
+        << "decode takes one to three code lines";
     QTest::newRow("decode without a line")
         << "decode"_ba << Kind::Bad << none << "decode takes one to three code lines";
     QTest::newRow("decode with four lines")
@@ -96,6 +116,16 @@ void TestBatch::otherLines_data()
         << "rate barton 2e2 11"_ba << Kind::Bad << none << "unreadable FSB '2e2'";
     QTest::newRow("thousands separator not read")
         << "rate barton 200 1,000.5"_ba << Kind::Bad << none << "unreadable multiplier '1,000.5'";
+    QTest::newRow("rating-style trailing plus refused")
+        << "rate amd64 200+ 12"_ba << Kind::Bad << none << "unreadable FSB '200+'";
+    QTest::newRow("sign refused") << "rate amd64 +200 12"_ba << Kind::Bad << none
+                                  << "unreadable FSB '+200'";
+    QTest::newRow("negative FSB refused")
+        << "rate barton -100 11"_ba << Kind::Bad << none << "FSB '-100' is not above 0";
+    QTest::newRow("zero multiplier refused")
+        << "rate 1 133 0.0"_ba << Kind::Bad << none << "multiplier '0.0' is not above 0";
+    QTest::newRow("negative multiplier refused")
+        << "rate 1 133 -12"_ba << Kind::Bad << none << "multiplier '-12' is not above 0";
     QTest::newRow("unknown query word") << "rating barton 200 11"_ba << Kind::Bad << none
                                         << "unknown query 'rating': use rate or decode";
 }
@@ -153,6 +183,28 @@ void TestBatch::oneResultLinePerQuery()
     }
     QCOMPARE(written, expected);
     QCOMPARE(status, 1);
+}
+
+void TestBatch::stopsReadingOnceOutputFails()
+{
+    // Endless queries, and output that goes nowhere: the run ends after what it has read.
+    const QByteArray query = "rate barton 200 11\n"_ba;
+    int reads = 0;
+    LineReader reader([&](char *buffer, qint64 size) -> qint64 {
+        if (++reads > 100)
+            return 0;
+        const qint64 n = size - size % query.size();
+        for (qint64 at = 0; at < n; at += query.size())
+            std::memcpy(buffer + at, query.constData(), size_t(query.size()));
+        return n;
+    });
+    Output out([](QByteArrayView) {
+        errno = EPIPE;
+        return false;
+    });
+    Batch::run(reader, out, false);
+    QVERIFY(out.failed());
+    QCOMPARE(reads, 1);
 }
 
 QTEST_GUILESS_MAIN(TestBatch)

@@ -105,7 +105,8 @@ void TestDecoderWindow::firstOpeningShowsTheInitialTexts()
         FIND_CHILD(QLabel, weekLabel, window, "Label10");
         year = yearLabel->geometry();
         week = weekLabel->geometry();
-        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        // The window is active once the focus has come into it.
+        QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));
         focusOrder << QApplication::focusWidget()->objectName();
         for (int i = 0; i < 4; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

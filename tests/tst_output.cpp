@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <cerrno>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -167,15 +169,19 @@ void TestOutput::aFailedWriteIsReported()
     int calls = 0;
     Output out([&](QByteArrayView) {
         ++calls;
+        errno = ENOSPC;
         return false;
     });
     out.text(u"first"_s);
     QVERIFY(!out.failed());
     out.flush();
     QVERIFY(out.failed());
+    errno = 0;
     out.text(u"dropped"_s);
     out.flush();
     QCOMPARE(calls, 1);
+    // Why, for the message; later calls do not wipe it out.
+    QCOMPARE(out.error(), ENOSPC);
 }
 
 QTEST_GUILESS_MAIN(TestOutput)

@@ -4,6 +4,7 @@
 #include "korvalo_version.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -13,6 +14,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -143,6 +147,17 @@ private slots:
     void batchAnswersEachLineAsItComes();
     void batchReportsUnreadableInput();
     void batchMemoryDoesNotGrowWithInput();
+    void batchDecodesLinesAsPrinted_data();
+    void batchDecodesLinesAsPrinted();
+    void helpAndMessagesInEveryLanguage_data();
+    void helpAndMessagesInEveryLanguage();
+    void windowsWithoutADisplaySayWhy_data();
+    void windowsWithoutADisplaySayWhy();
+    void qtOptionsOpenTheWindows_data();
+    void qtOptionsOpenTheWindows();
+    void writeErrorsAreReported_data();
+    void writeErrorsAreReported();
+    void batchStopsWhenItsReaderIsGone();
 };
 
 void TestTerminal::commandLines_data()
@@ -190,8 +205,6 @@ void TestTerminal::commandLines_data()
         << none << 0;
     QTest::newRow("rate: invalid settings")
         << QStringList{"--rate", "--fsb", "99"} << none << Invalid << none << 1;
-    QTest::newRow("rate: a negative FSB reads; the engine rejects it")
-        << QStringList{"--rate", "--fsb", "-5"} << none << Invalid << none << 1;
     QTest::newRow("rate: invalid settings in JSON")
         << QStringList{"--rate", "--fsb", "99", "--json"} << none
         << R"j({"core":"palomino","fsb":99,"multiplier":12.5,"rating":"BAD+",)j"
@@ -309,6 +322,14 @@ void TestTerminal::commandLines_data()
         << "error\tline 1: longer than 65536 bytes\n"
            "3200+\t2200MHz\tAMD AthlonXP 3200+, 512KB L2, 400MHz bus, Socket A interface\n"_ba
         << none << 1;
+    QTest::newRow("batch: numbers no setting can have")
+        << QStringList{"--batch"}
+        << "rate barton -100 11\nrate 1 133 0\nrate amd64 200+ 12\nrate 3 200 11\n"_ba
+        << "error\tline 1: FSB '-100' is not above 0\n"
+           "error\tline 2: multiplier '0' is not above 0\n"
+           "error\tline 3: unreadable FSB '200+'\n"
+           "3200+\t2200MHz\tAMD AthlonXP 3200+, 512KB L2, 400MHz bus, Socket A interface\n"_ba
+        << none << 1;
     QTest::newRow("batch: control characters in an error stay on the line")
         << QStringList{"--batch"} << "rate a\x1b[2Jb 1 2\n"_ba
         << "error\tline 1: unknown core 'a\\x1b[2Jb'\n"_ba << none << 1;
@@ -340,6 +361,31 @@ void TestTerminal::commandLines_data()
     QTest::newRow("error: thousands separator in the multiplier")
         << QStringList{"--rate", "--multiplier", "1,000.5"} << none << none
         << usage("unreadable value '1,000.5' for --multiplier") << 2;
+    QTest::newRow("error: negative FSB") << QStringList{"--rate", "--fsb", "-100"} << none << none
+                                         << usage("value '-100' for --fsb is not above 0") << 2;
+    QTest::newRow("error: negative FSB after =")
+        << QStringList{"--rate", "--json", "--fsb=-5"} << none << none
+        << usage("value '-5' for --fsb is not above 0") << 2;
+    QTest::newRow("error: negative multiplier")
+        << QStringList{"--rate", "--multiplier", "-12"} << none << none
+        << usage("value '-12' for --multiplier is not above 0") << 2;
+    QTest::newRow("error: zero multiplier")
+        << QStringList{"--stock", "--multiplier", "0,0"} << none << none
+        << usage("value '0,0' for --multiplier is not above 0") << 2;
+    QTest::newRow("error: zero FSB") << QStringList{"--rate", "--fsb", "000"} << none << none
+                                     << usage("value '000' for --fsb is not above 0") << 2;
+    QTest::newRow("error: a rating's plus after the FSB")
+        << QStringList{"--rate", "--fsb", "200+"} << none << none
+        << usage("unreadable value '200+' for --fsb") << 2;
+    QTest::newRow("error: a sign before the FSB")
+        << QStringList{"--rate", "--fsb", "+200"} << none << none
+        << usage("unreadable value '+200' for --fsb") << 2;
+    QTest::newRow("error: blanks around the multiplier")
+        << QStringList{"--rate", "--multiplier", " 12 "} << none << none
+        << usage("unreadable value ' 12 ' for --multiplier") << 2;
+    QTest::newRow("error: two separators in the multiplier")
+        << QStringList{"--rate", "--multiplier", "1.2,5"} << none << none
+        << usage("unreadable value '1.2,5' for --multiplier") << 2;
     QTest::newRow("error: one unreadable value of a repeated option")
         << QStringList{"--rate", "--fsb", "x", "--fsb", "133"} << none << none
         << usage("unreadable value 'x' for --fsb") << 2;
@@ -726,6 +772,243 @@ void TestTerminal::batchMemoryDoesNotGrowWithInput()
 #endif
     const QString peaks = u"peak RSS %1 KiB after 20,000 lines, %2 KiB after 200,000"_s;
     QVERIFY2(after200k - after20k < NoiseKiB, qPrintable(peaks.arg(after20k).arg(after200k)));
+}
+
+void TestTerminal::batchDecodesLinesAsPrinted_data()
+{
+    QTest::addColumn<QByteArray>("query");
+    QTest::addColumn<QStringList>("lines"); // the same lines for --decode, in their boxes
+
+    QTest::newRow("blanks inside the stepping line")
+        << "decode AXDA2400DKV3C 7654321260789X AIUHB 0310MPMW"_ba
+        << QStringList{"AXDA2400DKV3C", "7654321260789X", "AIUHB 0310MPMW"};
+    QTest::newRow("lines in another order")
+        << "decode AQXEA 0345MPMW Y7654321260789 AXDA2500DKV4D"_ba
+        << QStringList{"AXDA2500DKV4D", "Y7654321260789", "AQXEA 0345MPMW"};
+}
+
+void TestTerminal::batchDecodesLinesAsPrinted()
+{
+    QFETCH(QByteArray, query);
+    QFETCH(QStringList, lines);
+
+    const Result batch = run({"--batch", "--json"}, query + '\n');
+    const Result decode = run(QStringList{"--decode", "--json"} + lines);
+    QCOMPARE(batch.err, QByteArray());
+    QCOMPARE(batch.status, 0);
+    QCOMPARE(decode.status, 0);
+    QVERIFY(decode.out.contains("\"cpu_speed\":\"2"));
+    QCOMPARE(batch.out, decode.out);
+}
+
+void TestTerminal::helpAndMessagesInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "es", "fr", "pl", "ru"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestTerminal::helpAndMessagesInEveryLanguage()
+{
+    QFETCH(QString, language);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LANGUAGE"_s, language);
+    QProcessEnvironment english = environment;
+    english.insert(u"LANGUAGE"_s, u"en"_s);
+    const bool translated = language != u"en"_s;
+
+    // The help fits a terminal of 80 columns: characters, not bytes.
+    const Result help = run({"--help"}, {}, environment);
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.out != run({"--help"}, {}, english).out, translated);
+    const QStringList lines = QString::fromUtf8(help.out).split(u'\n');
+    for (const QString &line : lines)
+        QVERIFY2(line.toUcs4().size() <= 80, qPrintable(line));
+
+    // Each placeholder is one word wherever it stands: the usage line, the arguments, the
+    // options and the batch syntax.
+    const QRegularExpression lineWords(u"\\[(\\w+)1 \\[\\1(2) \\[\\1(3)\\]\\]\\]$"_s,
+                                       QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch usageLine = lineWords.match(lines.first());
+    QVERIFY2(usageLine.hasMatch(), qPrintable(lines.first()));
+    const QString line = usageLine.captured(1);
+    QVERIFY(lines.contains(u"  decode %1 [%2 [%3]]"_s.arg(line + u'1', line + u'2', line + u'3')));
+    QVERIFY(lines.filter(QRegularExpression(u"^  "_s + line + u" +\\S"_s)).size() == 1);
+    const QString core = QRegularExpression(u"--core <([^>]+)>"_s)
+                             .match(QString::fromUtf8(help.out))
+                             .captured(1)
+                             .toUpper();
+    QVERIFY(!core.isEmpty());
+    QVERIFY2(!lines.filter(QRegularExpression(u"^  rate "_s + core + u' ')).isEmpty(),
+             qPrintable(core));
+
+    // Messages for a person follow the language; results and batch error lines do not.
+    const Result refused = run({"--rate", "--bogus"}, {}, environment);
+    QCOMPARE(refused.status, 2);
+    QVERIFY(refused.err.startsWith("korvalo: "));
+    QVERIFY(refused.err.contains("'--bogus'"));
+    QVERIFY(refused.err.endsWith("'korvalo --help'\n"));
+    QCOMPARE(refused.err != usage("unknown option '--bogus'"), translated);
+    QCOMPARE(run({"--rate", "--fsb", "99"}, {}, environment).out, Invalid);
+    QCOMPARE(run({"--batch"}, "nonsense\n", environment).out,
+             "error\tline 1: unknown query 'nonsense': use rate or decode\n"_ba);
+
+    QProcessEnvironment bare = environment;
+    for (const QString &variable : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        bare.remove(variable);
+    const Result windows = run({}, {}, bare);
+    QCOMPARE(windows.status, 1);
+    QCOMPARE(windows.err.count('\n'), 1);
+    QVERIFY(windows.err.startsWith("korvalo: "));
+    QVERIFY(windows.err.contains("'korvalo --help'"));
+    QProcessEnvironment bareEnglish = bare;
+    bareEnglish.insert(u"LANGUAGE"_s, u"en"_s);
+    QCOMPARE(windows.err != run({}, {}, bareEnglish).err, translated);
+}
+
+void TestTerminal::windowsWithoutADisplaySayWhy_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("platform");
+
+    QTest::newRow("no display at all") << QStringList() << QString() << QString();
+    QTest::newRow("a display no server answers") << QStringList{"mini"} << u":4093"_s << QString();
+    QTest::newRow("a platform that does not exist")
+        << QStringList{"minieur"} << QString() << u"no-such-platform"_s;
+}
+
+void TestTerminal::windowsWithoutADisplaySayWhy()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &variable :
+         {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"XAUTHORITY"_s, u"QT_QPA_PLATFORM"_s})
+        environment.remove(variable);
+    if (!display.isEmpty())
+        environment.insert(u"DISPLAY"_s, display);
+    if (!platform.isEmpty())
+        environment.insert(u"QT_QPA_PLATFORM"_s, platform);
+    QProcess korvalo;
+    korvalo.setProcessEnvironment(environment);
+    korvalo.start(Program, arguments);
+    QVERIFY(korvalo.waitForFinished(30000));
+    QCOMPARE(korvalo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(korvalo.readAllStandardError(),
+             "korvalo: no display found; run 'korvalo --help' for the terminal mode\n"_ba);
+    QCOMPARE(korvalo.readAllStandardOutput(), QByteArray());
+    QCOMPARE(korvalo.exitCode(), 1);
+}
+
+void TestTerminal::qtOptionsOpenTheWindows_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("-style") << QStringList{"-style", "Fusion"};
+    QTest::newRow("-style=") << QStringList{"-style=Fusion"};
+    QTest::newRow("--style=") << QStringList{"--style=Fusion"};
+    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"};
+    QTest::newRow("-reverse") << QStringList{"-reverse"};
+    QTest::newRow("-session") << QStringList{"-session", "1a2b3c"};
+    QTest::newRow("--display") << QStringList{"--display", ":1"};
+    QTest::newRow("-display") << QStringList{"-display", ":1"};
+    QTest::newRow("-qwindowgeometry") << QStringList{"-qwindowgeometry", "+10+10"};
+    QTest::newRow("-qwindowtitle, then mini") << QStringList{"-qwindowtitle", "K", "mini"};
+    QTest::newRow("-widgetcount") << QStringList{"-widgetcount"};
+}
+
+void TestTerminal::qtOptionsOpenTheWindows()
+{
+    QFETCH(QStringList, arguments);
+
+    // The platform that works is the one -platform names, where it is given; no display is
+    // needed for it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s,
+                       arguments.contains(u"-platform"_s) ? u"no-such-platform"_s : u"offscreen"_s);
+    QProcess korvalo;
+    korvalo.setProcessEnvironment(environment);
+    korvalo.start(Program, arguments);
+    QVERIFY(korvalo.waitForStarted());
+    // The terminal mode would have refused the option and ended at once; the windows run on.
+    const bool ended = korvalo.waitForFinished(1000);
+    const QByteArray error = korvalo.readAllStandardError();
+    korvalo.kill();
+    korvalo.waitForFinished();
+    QVERIFY2(!ended, error.constData());
+    QVERIFY2(!error.contains("korvalo:"), error.constData());
+}
+
+void TestTerminal::writeErrorsAreReported_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("redirection"); // of standard output, in the shell
+    QTest::addColumn<int>("error");
+
+    const QString full = u">/dev/full"_s;
+    const QString closed = u">&-"_s;
+    QTest::newRow("rate, disk full") << QStringList{"--rate"} << QByteArray() << full << ENOSPC;
+    QTest::newRow("help, disk full") << QStringList{"--help"} << QByteArray() << full << ENOSPC;
+    QTest::newRow("version, disk full")
+        << QStringList{"--version"} << QByteArray() << full << ENOSPC;
+    QTest::newRow("invalid settings, disk full")
+        << QStringList{"--stock", "--fsb", "50"} << QByteArray() << full << ENOSPC;
+    QTest::newRow("batch, disk full")
+        << QStringList{"--batch", "--json"} << "rate barton 200 11\n"_ba << full << ENOSPC;
+    QTest::newRow("decode, output closed")
+        << QStringList{"--decode"} + Marking << QByteArray() << closed << EBADF;
+    QTest::newRow("version, output closed")
+        << QStringList{"--version"} << QByteArray() << closed << EBADF;
+    QTest::newRow("batch, output closed")
+        << QStringList{"--batch"} << "decode AXDA2400DKV3C\n"_ba << closed << EBADF;
+}
+
+void TestTerminal::writeErrorsAreReported()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, redirection);
+    QFETCH(int, error);
+
+    QProcess shell;
+    shell.start(u"sh"_s,
+                QStringList{u"-c"_s, u"exec \"$0\" \"$@\" "_s + redirection, Program} + arguments);
+    QVERIFY(shell.waitForStarted());
+    shell.write(input);
+    shell.closeWriteChannel();
+    QVERIFY(shell.waitForFinished(30000));
+    QCOMPARE(shell.readAllStandardError(),
+             "korvalo: write error: "_ba + std::strerror(error) + '\n');
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(shell.exitCode(), 1);
+}
+
+void TestTerminal::batchStopsWhenItsReaderIsGone()
+{
+    // The reader takes one answer and goes; with SIGPIPE ignored (as a shell's trap leaves it
+    // for its children) the next write fails, and korvalo ends though its input goes on.
+    QProcess shell;
+    shell.start(u"sh"_s,
+                {u"-c"_s,
+                 u"trap '' PIPE; { \"$0\" --batch; echo \"status $?\" >&2; } | head -n 1"_s,
+                 Program});
+    QVERIFY(shell.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (!shell.waitForFinished(100) && waited.elapsed() < 10000)
+        shell.write("rate barton 200 11\n");
+    QCOMPARE(shell.state(), QProcess::NotRunning);
+    QCOMPARE(shell.readAllStandardOutput(),
+             "3200+\t2200MHz\tAMD AthlonXP 3200+, 512KB L2, 400MHz bus, Socket A interface\n"_ba);
+    QCOMPARE(shell.readAllStandardError(),
+             "korvalo: write error: "_ba + std::strerror(EPIPE) + "\nstatus 1\n");
 }
 
 QTEST_GUILESS_MAIN(TestTerminal)

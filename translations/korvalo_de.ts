@@ -383,9 +383,10 @@ DECODER</translation>
         <source>Korvalo rates the settings of Athlon XP, Duron and Athlon64 processors and
 decodes the code lines printed on their packages. Without options it opens its
 main window; &quot;korvalo mini&quot; and &quot;korvalo minieur&quot; open a compact window.</source>
-        <translation>Korvalo bewertet die Einstellungen von Athlon-XP-, Duron- und Athlon64-Prozessoren
-und entschlüsselt die auf ihre Gehäuse gedruckten Codezeilen. Ohne Optionen öffnet
-es sein Hauptfenster; &quot;korvalo mini&quot; und &quot;korvalo minieur&quot; öffnen ein kompaktes Fenster.</translation>
+        <translation>Korvalo bewertet die Einstellungen von Athlon-XP-, Duron- und
+Athlon64-Prozessoren und entschlüsselt die auf ihre Gehäuse gedruckten
+Codezeilen. Ohne Optionen öffnet es sein Hauptfenster; &quot;korvalo mini&quot; und
+&quot;korvalo minieur&quot; öffnen ein kompaktes Fenster.</translation>
     </message>
     <message>
         <source>With --decode: a code line of the package.</source>
@@ -409,20 +410,92 @@ Examples:
 </source>
         <translation>Zahlen nehmen Punkt oder Komma vor den Nachkommastellen.
 
-Anfragen für --batch, eine je Zeile, Felder durch Tabulatoren oder Leerzeichen getrennt;
-leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen:
-  rate CORE FSB MULTIPLIER
-  decode LINE1 [LINE2 [LINE3]]
+Anfragen für --batch, eine je Zeile, Felder durch Tabulatoren oder Leerzeichen
+getrennt; leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen:
+  rate KERN FSB MULTIPLIKATOR
+  decode ZEILE1 [ZEILE2 [ZEILE3]]
 
-Exit-Status: 0 erledigt, 1 ungültige Einstellungen (--rate, --stock) oder eine fehlerhafte
-Batch-Zeile, 2 eine unbekannte Option, ein fehlender oder unlesbarer Wert oder eine
-falsche Kombination.
+Exit-Status: 0 erledigt, 1 ungültige Einstellungen (--rate, --stock) oder eine
+fehlerhafte Batch-Zeile, 2 eine unbekannte Option, ein fehlender oder
+unlesbarer Wert oder eine falsche Kombination.
 
 Beispiele:
   korvalo --rate --core barton --fsb 200 --multiplier 11
   korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
   printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
 </translation>
+    </message>
+    <message>
+        <source>no display found; run &apos;korvalo --help&apos; for the terminal mode</source>
+        <translation>keine Anzeige gefunden; &apos;korvalo --help&apos; erklärt den Terminalmodus</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>ZEILE</translation>
+    </message>
+    <message>
+        <source>[LINE1 [LINE2 [LINE3]]]</source>
+        <translation>[ZEILE1 [ZEILE2 [ZEILE3]]]</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>Option &apos;%1&apos; nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>fehlender Wert nach &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown core &apos;%1&apos; for --core: use morgan, palomino, thoroughbred, barton, amd64 or 1 to 4</source>
+        <translation>unbekannter Kern &apos;%1&apos; für --core: morgan, palomino, thoroughbred, barton, amd64 oder 1 bis 4 angeben</translation>
+    </message>
+    <message>
+        <source>unreadable value &apos;%1&apos; for %2</source>
+        <translation>unlesbarer Wert &apos;%1&apos; für %2</translation>
+    </message>
+    <message>
+        <source>value &apos;%1&apos; for %2 is not above 0</source>
+        <translation>Wert &apos;%1&apos; für %2 ist nicht größer als 0</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together</source>
+        <translation>%1 und %2 können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --rate, --decode, --stock or --batch</source>
+        <translation>nichts zu tun: --rate, --decode, --stock oder --batch angeben</translation>
+    </message>
+    <message>
+        <source>%1 goes with --rate or --stock only, not with %2</source>
+        <translation>%1 gehört nur zu --rate oder --stock, nicht zu %2</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--decode needs a code line</source>
+        <translation>--decode braucht eine Codezeile</translation>
+    </message>
+    <message>
+        <source>--decode takes at most three code lines, not %1</source>
+        <translation>--decode nimmt höchstens drei Codezeilen, nicht %1</translation>
+    </message>
+    <message>
+        <source>; see &apos;korvalo --help&apos;</source>
+        <translation>; siehe &apos;korvalo --help&apos;</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>Schreibfehler: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation>Standardeingabe kann nicht gelesen werden</translation>
     </message>
 </context>
 </TS>

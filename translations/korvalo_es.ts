@@ -383,9 +383,10 @@ STEPPING</translation>
         <source>Korvalo rates the settings of Athlon XP, Duron and Athlon64 processors and
 decodes the code lines printed on their packages. Without options it opens its
 main window; &quot;korvalo mini&quot; and &quot;korvalo minieur&quot; open a compact window.</source>
-        <translation>Korvalo calcula el rating de procesadores Athlon XP, Duron y Athlon64 y decodifica
-las líneas de código impresas en su encapsulado. Sin opciones abre su ventana
-principal; &quot;korvalo mini&quot; y &quot;korvalo minieur&quot; abren una ventana compacta.</translation>
+        <translation>Korvalo calcula el rating de procesadores Athlon XP, Duron y Athlon64 y
+decodifica las líneas de código impresas en su encapsulado. Sin opciones abre
+su ventana principal; &quot;korvalo mini&quot; y &quot;korvalo minieur&quot; abren una ventana
+compacta.</translation>
     </message>
     <message>
         <source>With --decode: a code line of the package.</source>
@@ -409,19 +410,92 @@ Examples:
 </source>
         <translation>Los números admiten punto o coma antes de los decimales.
 
-Consultas para --batch, una por línea, campos separados por tabuladores o espacios;
-se omiten las líneas vacías y las que empiezan por #:
-  rate CORE FSB MULTIPLIER
-  decode LINE1 [LINE2 [LINE3]]
+Consultas para --batch, una por línea, campos separados por tabuladores o
+espacios; se omiten las líneas vacías y las que empiezan por #:
+  rate NÚCLEO FSB MULTIPLICADOR
+  decode LÍNEA1 [LÍNEA2 [LÍNEA3]]
 
-Estado de salida: 0 hecho, 1 ajustes no válidos (--rate, --stock) o una línea de batch
-errónea, 2 una opción desconocida, un valor que falta o ilegible o una combinación errónea.
+Estado de salida: 0 hecho, 1 ajustes no válidos (--rate, --stock) o una línea
+de batch errónea, 2 una opción desconocida, un valor que falta o ilegible o una
+combinación errónea.
 
 Ejemplos:
   korvalo --rate --core barton --fsb 200 --multiplier 11
   korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
   printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
 </translation>
+    </message>
+    <message>
+        <source>no display found; run &apos;korvalo --help&apos; for the terminal mode</source>
+        <translation>no se encontró ninguna pantalla; &apos;korvalo --help&apos; explica el modo terminal</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LÍNEA</translation>
+    </message>
+    <message>
+        <source>[LINE1 [LINE2 [LINE3]]]</source>
+        <translation>[LÍNEA1 [LÍNEA2 [LÍNEA3]]]</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>la opción &apos;%1&apos; no admite valor</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>falta el valor después de &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown core &apos;%1&apos; for --core: use morgan, palomino, thoroughbred, barton, amd64 or 1 to 4</source>
+        <translation>núcleo desconocido &apos;%1&apos; para --core: use morgan, palomino, thoroughbred, barton, amd64 o de 1 a 4</translation>
+    </message>
+    <message>
+        <source>unreadable value &apos;%1&apos; for %2</source>
+        <translation>valor ilegible &apos;%1&apos; para %2</translation>
+    </message>
+    <message>
+        <source>value &apos;%1&apos; for %2 is not above 0</source>
+        <translation>el valor &apos;%1&apos; para %2 no es mayor que 0</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together</source>
+        <translation>%1 y %2 no se pueden usar juntas</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --rate, --decode, --stock or --batch</source>
+        <translation>nada que hacer: indique --rate, --decode, --stock o --batch</translation>
+    </message>
+    <message>
+        <source>%1 goes with --rate or --stock only, not with %2</source>
+        <translation>%1 solo va con --rate o --stock, no con %2</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--decode needs a code line</source>
+        <translation>--decode necesita una línea de código</translation>
+    </message>
+    <message>
+        <source>--decode takes at most three code lines, not %1</source>
+        <translation>--decode admite como máximo tres líneas de código, no %1</translation>
+    </message>
+    <message>
+        <source>; see &apos;korvalo --help&apos;</source>
+        <translation>; consulte &apos;korvalo --help&apos;</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>error de escritura: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation>no se puede leer la entrada estándar</translation>
     </message>
 </context>
 </TS>

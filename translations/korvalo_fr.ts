@@ -383,9 +383,10 @@ STEPPING</translation>
         <source>Korvalo rates the settings of Athlon XP, Duron and Athlon64 processors and
 decodes the code lines printed on their packages. Without options it opens its
 main window; &quot;korvalo mini&quot; and &quot;korvalo minieur&quot; open a compact window.</source>
-        <translation>Korvalo évalue les réglages des processeurs Athlon XP, Duron et Athlon64 et décode
-les lignes de code imprimées sur leur boîtier. Sans option, il ouvre sa fenêtre
-principale ; « korvalo mini » et « korvalo minieur » ouvrent une fenêtre compacte.</translation>
+        <translation>Korvalo évalue les réglages des processeurs Athlon XP, Duron et Athlon64 et
+décode les lignes de code imprimées sur leur boîtier. Sans option, il ouvre sa
+fenêtre principale ; « korvalo mini » et « korvalo minieur » ouvrent une
+fenêtre compacte.</translation>
     </message>
     <message>
         <source>With --decode: a code line of the package.</source>
@@ -409,19 +410,92 @@ Examples:
 </source>
         <translation>Les nombres prennent un point ou une virgule avant la partie décimale.
 
-Requêtes pour --batch, une par ligne, champs séparés par des tabulations ou des espaces ;
-les lignes vides et celles qui commencent par # sont ignorées :
-  rate CORE FSB MULTIPLIER
-  decode LINE1 [LINE2 [LINE3]]
+Requêtes pour --batch, une par ligne, champs séparés par des tabulations ou des
+espaces ; les lignes vides et celles qui commencent par # sont ignorées :
+  rate CŒUR FSB MULTIPLICATEUR
+  decode LIGNE1 [LIGNE2 [LIGNE3]]
 
-Code de sortie : 0 fait, 1 réglages invalides (--rate, --stock) ou une ligne de batch
-erronée, 2 une option inconnue, une valeur manquante ou illisible ou une combinaison fautive.
+Code de sortie : 0 fait, 1 réglages invalides (--rate, --stock) ou une ligne de
+batch erronée, 2 une option inconnue, une valeur manquante ou illisible ou une
+combinaison fautive.
 
 Exemples :
   korvalo --rate --core barton --fsb 200 --multiplier 11
   korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
   printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
 </translation>
+    </message>
+    <message>
+        <source>no display found; run &apos;korvalo --help&apos; for the terminal mode</source>
+        <translation>aucun affichage trouvé ; &apos;korvalo --help&apos; présente le mode terminal</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LIGNE</translation>
+    </message>
+    <message>
+        <source>[LINE1 [LINE2 [LINE3]]]</source>
+        <translation>[LIGNE1 [LIGNE2 [LIGNE3]]]</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l&apos;option &apos;%1&apos; ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>valeur manquante après &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown core &apos;%1&apos; for --core: use morgan, palomino, thoroughbred, barton, amd64 or 1 to 4</source>
+        <translation>cœur inconnu &apos;%1&apos; pour --core : utiliser morgan, palomino, thoroughbred, barton, amd64 ou 1 à 4</translation>
+    </message>
+    <message>
+        <source>unreadable value &apos;%1&apos; for %2</source>
+        <translation>valeur illisible &apos;%1&apos; pour %2</translation>
+    </message>
+    <message>
+        <source>value &apos;%1&apos; for %2 is not above 0</source>
+        <translation>la valeur &apos;%1&apos; pour %2 n&apos;est pas supérieure à 0</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together</source>
+        <translation>%1 et %2 ne peuvent pas être utilisées ensemble</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --rate, --decode, --stock or --batch</source>
+        <translation>rien à faire : indiquer --rate, --decode, --stock ou --batch</translation>
+    </message>
+    <message>
+        <source>%1 goes with --rate or --stock only, not with %2</source>
+        <translation>%1 ne va qu&apos;avec --rate ou --stock, pas avec %2</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--decode needs a code line</source>
+        <translation>--decode demande une ligne de code</translation>
+    </message>
+    <message>
+        <source>--decode takes at most three code lines, not %1</source>
+        <translation>--decode prend au plus trois lignes de code, pas %1</translation>
+    </message>
+    <message>
+        <source>; see &apos;korvalo --help&apos;</source>
+        <translation> ; voir &apos;korvalo --help&apos;</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>erreur d&apos;écriture : %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation>impossible de lire l&apos;entrée standard</translation>
     </message>
 </context>
 </TS>

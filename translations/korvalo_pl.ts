@@ -409,19 +409,91 @@ Examples:
 </source>
         <translation>Liczby przyjmują kropkę lub przecinek przed częścią ułamkową.
 
-Zapytania dla --batch, po jednym w wierszu, pola oddzielone tabulatorami lub spacjami;
-puste wiersze i wiersze zaczynające się od # są pomijane:
-  rate CORE FSB MULTIPLIER
-  decode LINE1 [LINE2 [LINE3]]
+Zapytania dla --batch, po jednym w wierszu, pola oddzielone tabulatorami lub
+spacjami; puste wiersze i wiersze zaczynające się od # są pomijane:
+  rate RDZEŃ FSB MNOŻNIK
+  decode WIERSZ1 [WIERSZ2 [WIERSZ3]]
 
-Kod wyjścia: 0 gotowe, 1 błędne ustawienia (--rate, --stock) lub błędny wiersz batch,
-2 nieznana opcja, brakująca lub nieczytelna wartość albo zła kombinacja.
+Kod wyjścia: 0 gotowe, 1 błędne ustawienia (--rate, --stock) lub błędny wiersz
+batch, 2 nieznana opcja, brakująca lub nieczytelna wartość albo zła kombinacja.
 
 Przykłady:
   korvalo --rate --core barton --fsb 200 --multiplier 11
   korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
   printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
 </translation>
+    </message>
+    <message>
+        <source>no display found; run &apos;korvalo --help&apos; for the terminal mode</source>
+        <translation>nie znaleziono ekranu; tryb terminalowy opisuje &apos;korvalo --help&apos;</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>WIERSZ</translation>
+    </message>
+    <message>
+        <source>[LINE1 [LINE2 [LINE3]]]</source>
+        <translation>[WIERSZ1 [WIERSZ2 [WIERSZ3]]]</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>opcja &apos;%1&apos; nie przyjmuje wartości</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>brak wartości po &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown core &apos;%1&apos; for --core: use morgan, palomino, thoroughbred, barton, amd64 or 1 to 4</source>
+        <translation>nieznany rdzeń &apos;%1&apos; dla --core: użyj morgan, palomino, thoroughbred, barton, amd64 lub od 1 do 4</translation>
+    </message>
+    <message>
+        <source>unreadable value &apos;%1&apos; for %2</source>
+        <translation>nieczytelna wartość &apos;%1&apos; dla %2</translation>
+    </message>
+    <message>
+        <source>value &apos;%1&apos; for %2 is not above 0</source>
+        <translation>wartość &apos;%1&apos; dla %2 nie jest większa od 0</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together</source>
+        <translation>%1 i %2 nie mogą być użyte razem</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --rate, --decode, --stock or --batch</source>
+        <translation>nic do zrobienia: podaj --rate, --decode, --stock lub --batch</translation>
+    </message>
+    <message>
+        <source>%1 goes with --rate or --stock only, not with %2</source>
+        <translation>%1 działa tylko z --rate lub --stock, nie z %2</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--decode needs a code line</source>
+        <translation>--decode wymaga wiersza kodu</translation>
+    </message>
+    <message>
+        <source>--decode takes at most three code lines, not %1</source>
+        <translation>--decode przyjmuje najwyżej trzy wiersze kodu, nie %1</translation>
+    </message>
+    <message>
+        <source>; see &apos;korvalo --help&apos;</source>
+        <translation>; zobacz &apos;korvalo --help&apos;</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>błąd zapisu: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation>nie można odczytać standardowego wejścia</translation>
     </message>
 </context>
 </TS>

@@ -383,9 +383,10 @@ DECODER</source>
         <source>Korvalo rates the settings of Athlon XP, Duron and Athlon64 processors and
 decodes the code lines printed on their packages. Without options it opens its
 main window; &quot;korvalo mini&quot; and &quot;korvalo minieur&quot; open a compact window.</source>
-        <translation>Korvalo оценивает параметры процессоров Athlon XP, Duron и Athlon64 и расшифровывает
-строки кода, напечатанные на их корпусах. Без параметров открывает главное окно;
-«korvalo mini» и «korvalo minieur» открывают компактное окно.</translation>
+        <translation>Korvalo оценивает параметры процессоров Athlon XP, Duron и Athlon64 и
+расшифровывает строки кода, напечатанные на их корпусах. Без параметров
+открывает главное окно; «korvalo mini» и «korvalo minieur» открывают компактное
+окно.</translation>
     </message>
     <message>
         <source>With --decode: a code line of the package.</source>
@@ -409,19 +410,92 @@ Examples:
 </source>
         <translation>Числа записываются с точкой или запятой перед дробной частью.
 
-Запросы для --batch, по одному в строке, поля разделены табуляциями или пробелами;
-пустые строки и строки, начинающиеся с #, пропускаются:
-  rate CORE FSB MULTIPLIER
-  decode LINE1 [LINE2 [LINE3]]
+Запросы для --batch, по одному в строке, поля разделены табуляциями или
+пробелами; пустые строки и строки, начинающиеся с #, пропускаются:
+  rate ЯДРО FSB МНОЖИТЕЛЬ
+  decode СТРОКА1 [СТРОКА2 [СТРОКА3]]
 
-Код выхода: 0 готово, 1 неверные параметры (--rate, --stock) или ошибочная строка batch,
-2 неизвестный параметр, отсутствующее или нечитаемое значение или неверное сочетание.
+Код выхода: 0 готово, 1 неверные параметры (--rate, --stock) или ошибочная
+строка batch, 2 неизвестный параметр, отсутствующее или нечитаемое значение или
+неверное сочетание.
 
 Примеры:
   korvalo --rate --core barton --fsb 200 --multiplier 11
   korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
   printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
 </translation>
+    </message>
+    <message>
+        <source>no display found; run &apos;korvalo --help&apos; for the terminal mode</source>
+        <translation>дисплей не найден; терминальный режим описан в &apos;korvalo --help&apos;</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>СТРОКА</translation>
+    </message>
+    <message>
+        <source>[LINE1 [LINE2 [LINE3]]]</source>
+        <translation>[СТРОКА1 [СТРОКА2 [СТРОКА3]]]</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>параметр &apos;%1&apos; не принимает значения</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>нет значения после &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown core &apos;%1&apos; for --core: use morgan, palomino, thoroughbred, barton, amd64 or 1 to 4</source>
+        <translation>неизвестное ядро &apos;%1&apos; для --core: используйте morgan, palomino, thoroughbred, barton, amd64 или от 1 до 4</translation>
+    </message>
+    <message>
+        <source>unreadable value &apos;%1&apos; for %2</source>
+        <translation>нечитаемое значение &apos;%1&apos; для %2</translation>
+    </message>
+    <message>
+        <source>value &apos;%1&apos; for %2 is not above 0</source>
+        <translation>значение &apos;%1&apos; для %2 не больше 0</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together</source>
+        <translation>%1 и %2 нельзя использовать вместе</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --rate, --decode, --stock or --batch</source>
+        <translation>нечего делать: укажите --rate, --decode, --stock или --batch</translation>
+    </message>
+    <message>
+        <source>%1 goes with --rate or --stock only, not with %2</source>
+        <translation>%1 используется только с --rate или --stock, а не с %2</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>неожиданный аргумент &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--decode needs a code line</source>
+        <translation>для --decode нужна строка кода</translation>
+    </message>
+    <message>
+        <source>--decode takes at most three code lines, not %1</source>
+        <translation>--decode принимает не более трёх строк кода, а не %1</translation>
+    </message>
+    <message>
+        <source>; see &apos;korvalo --help&apos;</source>
+        <translation>; см. &apos;korvalo --help&apos;</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>ошибка записи: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation>не удаётся прочитать стандартный ввод</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,14 @@
 #include "batch.h"
 
 #include "core_presets.h"
+#include "markinglines.h"
 #include "output.h"
 #include "resultformat.h"
 
 #include <QCoreApplication>
 #include <QVarLengthArray>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -26,9 +29,9 @@ struct Fields
     int count = 0;
 };
 
-Fields split(QByteArrayView line)
+// Calls `each` with every run of characters between tabs and spaces.
+template <typename Each> void forEachField(QByteArrayView line, Each each)
 {
-    Fields fields;
     qsizetype i = 0;
     const qsizetype size = line.size();
     while (i < size) {
@@ -39,11 +42,44 @@ Fields split(QByteArrayView line)
         const qsizetype start = i;
         while (i < size && !isBlank(line[i]))
             ++i;
-        if (fields.count < Fields::Max)
-            fields.field[fields.count] = line.sliced(start, i - start);
-        ++fields.count;
+        each(line.sliced(start, i - start));
     }
+}
+
+Fields split(QByteArrayView line)
+{
+    Fields fields;
+    forEachField(line, [&fields](QByteArrayView field) {
+        if (fields.count < Fields::Max)
+            fields.field[fields.count] = field;
+        ++fields.count;
+    });
     return fields;
+}
+
+// The code lines of a decode query, as printed on the package, blanks inside ("AIUHB
+// 0310MPMW"): a word joins the line before it when that line is of no kind yet and the two
+// together are a code, serial or stepping line; any other word starts a line.
+QStringList codeLines(QByteArrayView line)
+{
+    using MarkingLines::Kind;
+    using MarkingLines::kindOf;
+    QStringList lines;
+    bool queryWord = true;
+    forEachField(line, [&](QByteArrayView word) {
+        if (std::exchange(queryWord, false))
+            return;
+        const QString text = QString::fromUtf8(word);
+        if (!lines.isEmpty() && kindOf(lines.last()) == Kind::Unknown) {
+            const QString joined = lines.last() + u' ' + text;
+            if (kindOf(joined) != Kind::Unknown) {
+                lines.last() = joined;
+                return;
+            }
+        }
+        lines.append(text);
+    });
+    return lines;
 }
 
 Query bad(const QString &error)
@@ -70,26 +106,36 @@ Query parseLine(QByteArrayView line)
         const std::optional<CoreType> core = CorePresets::coreTypeFromName(coreName);
         if (!core)
             return bad(QStringLiteral("unknown core '%1'").arg(coreName));
-        const QString fsbText = QString::fromUtf8(fields.field[2]);
-        const std::optional<double> fsb = Queries::readNumber(fsbText);
-        if (!fsb)
-            return bad(QStringLiteral("unreadable FSB '%1'").arg(fsbText));
-        const QString multiplierText = QString::fromUtf8(fields.field[3]);
-        const std::optional<double> multiplier = Queries::readNumber(multiplierText);
-        if (!multiplier)
-            return bad(QStringLiteral("unreadable multiplier '%1'").arg(multiplierText));
+        double numbers[2] = {};
+        for (const int i : {0, 1}) {
+            const QString text = QString::fromUtf8(fields.field[2 + i]);
+            const QLatin1String name = i == 0 ? "FSB"_L1 : "multiplier"_L1;
+            const Queries::NumberReading number = Queries::readNumber(text);
+            if (number.status == Queries::NumberReading::Unreadable)
+                return bad(QStringLiteral("unreadable %1 '%2'").arg(name, text));
+            if (number.status == Queries::NumberReading::NotAboveZero)
+                return bad(QStringLiteral("%1 '%2' is not above 0").arg(name, text));
+            numbers[i] = number.value;
+        }
         Query query;
         query.kind = Query::Kind::Rate;
-        query.rate = {core, fsb, multiplier};
+        query.rate = {core, numbers[0], numbers[1]};
         return query;
     }
     if (word.compare("decode", Qt::CaseInsensitive) == 0) {
-        if (fields.count < 2 || fields.count > 4)
+        const QStringList lines = codeLines(line);
+        if (lines.isEmpty() || lines.size() > 3)
             return bad(QStringLiteral("decode takes one to three code lines"));
         Query query;
         query.kind = Query::Kind::Decode;
-        for (int i = 1; i < fields.count; ++i)
-            query.lines[i - 1] = QString::fromUtf8(fields.field[i]);
+        // One line is typed into the first box; several go where a paste puts them.
+        if (lines.size() == 1) {
+            query.lines[0] = lines.first();
+            return query;
+        }
+        const auto placed = MarkingLines::placeLines(lines);
+        for (size_t i = 0; i < placed.size(); ++i)
+            query.lines[i] = placed[i].value_or(QString());
         return query;
     }
     return bad(
@@ -101,7 +147,11 @@ int run(LineReader &input, Output &out, bool json)
     const ResultFormat::Layout layout =
         json ? ResultFormat::Layout::Json : ResultFormat::Layout::Row;
     bool anyBad = false;
-    while (const std::optional<LineReader::Line> line = input.next()) {
+    // Once the output is gone there is no one to answer: the rest is not read.
+    while (!out.failed()) {
+        const std::optional<LineReader::Line> line = input.next();
+        if (!line)
+            break;
         if (line->tooLong) {
             anyBad = true;
             ResultFormat::batchError(

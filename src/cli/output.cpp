@@ -202,8 +202,10 @@ void Output::flush()
 {
     if (m_buffer.empty())
         return;
-    if (!m_failed && !m_sink(QByteArrayView(m_buffer.data(), qsizetype(m_buffer.size()))))
+    if (!m_failed && !m_sink(QByteArrayView(m_buffer.data(), qsizetype(m_buffer.size())))) {
         m_failed = true;
+        m_error = errno;
+    }
     m_buffer.clear();
 }
 

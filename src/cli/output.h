@@ -12,7 +12,7 @@
 class Output
 {
 public:
-    // Takes the bytes; false when they could not be written.
+    // Takes the bytes; false when they could not be written, with errno telling why.
     using Sink = std::function<bool(QByteArrayView bytes)>;
 
     explicit Output(Sink sink);
@@ -34,6 +34,8 @@ public:
     void flush();
     // A write has failed; later output is dropped.
     bool failed() const { return m_failed; }
+    // Why it failed: errno as the sink left it.
+    int error() const { return m_error; }
 
     // Standard output and standard error, written with write(2).
     static Sink fileDescriptor(int fd);
@@ -44,4 +46,5 @@ private:
     Sink m_sink;
     std::string m_buffer;
     bool m_failed = false;
+    int m_error = 0;
 };

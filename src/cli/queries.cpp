@@ -30,15 +30,30 @@ const std::array<QLatin1String, MarkingFields::Count> DecodeKeys{{
     "downgraded_from"_L1,
 }};
 
-std::optional<double> readNumber(const QString &text)
+NumberReading readNumber(const QString &text)
 {
-    if (!text.contains(u','))
-        return SettingValue::readNumber(text, Point);
-    // With the comma turned into a point, nothing is left for the point format to read as a
-    // thousands separator: "1,5" is 1.5 and "1,000.5" is unreadable.
-    QString pointed = text;
+    // "-5" is a number all the same, only not one a setting can have.
+    const QStringView digits = text.startsWith(u'-') ? QStringView(text).sliced(1) : text;
+    qsizetype digitCount = 0;
+    qsizetype separators = 0;
+    for (const QChar c : digits) {
+        if (c >= u'0' && c <= u'9')
+            ++digitCount;
+        else if (c == u'.' || c == u',')
+            ++separators;
+        else
+            return {};
+    }
+    if (digitCount == 0 || separators > 1)
+        return {};
+    QString pointed = digits.toString();
     pointed.replace(u',', u'.');
-    return SettingValue::readNumber(pointed, Point);
+    const std::optional<double> value = SettingValue::readNumber(pointed, Point);
+    if (!value)
+        return {};
+    if (text.startsWith(u'-') || *value <= 0)
+        return {NumberReading::NotAboveZero};
+    return {NumberReading::Read, *value};
 }
 
 QString numberText(double number)

@@ -18,9 +18,16 @@
 // comparison, the marking decoder. Numbers are read and written with a point.
 namespace Queries {
 
-// A number typed on the command line or in batch input: a point or a comma before the
-// fraction, whatever the user's locale; otherwise the settings' own reading rules.
-std::optional<double> readNumber(const QString &text);
+// A setting's number typed on the command line or in batch input: digits with at most one
+// point or comma before the fraction, whatever the user's locale. No sign, blank, thousands
+// separator, exponent or trailing "+": a value no dial or box could hold is refused, not rated.
+struct NumberReading
+{
+    enum Status { Read, Unreadable, NotAboveZero };
+    Status status = Unreadable;
+    double value = 0;
+};
+NumberReading readNumber(const QString &text);
 // A number as results write it: the settings' text form, with a point.
 QString numberText(double number);
 

@@ -11,6 +11,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <string_view>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -74,11 +78,12 @@ struct Options
         for (const QCommandLineOption *option :
              {&help, &version, &rate, &decode, &stock, &batch, &core, &fsb, &multiplier, &json})
             parser.addOption(*option);
+        // The placeholders are the same words as in the batch syntax of helpText().
         parser.addPositionalArgument(
-            u"LINE"_s,
+            QCoreApplication::translate("korvalo-cli", "LINE"),
             QCoreApplication::translate("korvalo-cli",
                                         "With --decode: a code line of the package."),
-            u"[LINE1 [LINE2 [LINE3]]]"_s);
+            QCoreApplication::translate("korvalo-cli", "[LINE1 [LINE2 [LINE3]]]"));
     }
 
     QString helpText() const
@@ -115,7 +120,8 @@ struct Options
 };
 
 // What the parser could not take, named as the user typed it.
-// Errors and results are English in every language, like the results: scripts read them.
+// Messages on standard error are for a person and follow the user's language; results on
+// standard output, batch error lines among them, stay English for the scripts that read them.
 QString parseError(const Options &options, const QStringList &arguments)
 {
     const QStringList unknown = options.parser.unknownOptionNames();
@@ -128,16 +134,19 @@ QString parseError(const Options &options, const QStringList &arguments)
         if (word.startsWith(u"--"_s)) {
             const QString name = word.mid(2).section(u'=', 0, 0);
             if (unknown.contains(name))
-                return QStringLiteral("unknown option '%1'").arg(u"--"_s + name);
+                return QCoreApplication::translate("korvalo-cli", "unknown option '%1'")
+                    .arg(u"--"_s + name);
             const bool takesValue = name == options.core.names().first() ||
                                     name == options.fsb.names().first() ||
                                     name == options.multiplier.names().first();
             if (word.contains(u'=') && !takesValue)
-                return QStringLiteral("option '%1' takes no value").arg(u"--"_s + name);
+                return QCoreApplication::translate("korvalo-cli", "option '%1' takes no value")
+                    .arg(u"--"_s + name);
         } else {
             for (const QChar c : QStringView(word).sliced(1)) {
                 if (unknown.contains(QString(c)))
-                    return QStringLiteral("unknown option '%1'").arg(word);
+                    return QCoreApplication::translate("korvalo-cli", "unknown option '%1'")
+                        .arg(word);
             }
         }
     }
@@ -145,7 +154,7 @@ QString parseError(const Options &options, const QStringList &arguments)
     const qsizetype end = words.indexOf(u"--"_s);
     const QString last = end < 0 ? words.value(words.size() - 1) : words.value(end - 1);
     if (last.startsWith(u"--"_s))
-        return QStringLiteral("missing value after '%1'").arg(last);
+        return QCoreApplication::translate("korvalo-cli", "missing value after '%1'").arg(last);
     return options.parser.errorText();
 }
 
@@ -162,28 +171,37 @@ QString readValues(const Options &o, Queries::RateQuery &query)
     for (const QCommandLineOption *option : {&o.core, &o.fsb, &o.multiplier}) {
         for (const QString &value : o.parser.values(*option)) {
             if (value.startsWith(u"--"_s)) {
-                return QStringLiteral("missing value after '%1'").arg(optionName(*option));
+                return QCoreApplication::translate("korvalo-cli", "missing value after '%1'")
+                    .arg(optionName(*option));
             }
         }
     }
     for (const QString &value : o.parser.values(o.core)) {
         query.core = CorePresets::coreTypeFromName(value);
         if (!query.core) {
-            return QStringLiteral("unknown core '%1' for --core: use morgan, "
-                                  "palomino, thoroughbred, barton, amd64 or 1 to 4")
+            return QCoreApplication::translate(
+                       "korvalo-cli",
+                       "unknown core '%1' for --core: use morgan, palomino, thoroughbred, "
+                       "barton, amd64 or 1 to 4")
                 .arg(value);
         }
     }
-    for (const QString &value : o.parser.values(o.fsb)) {
-        query.fsb = Queries::readNumber(value);
-        if (!query.fsb) {
-            return QStringLiteral("unreadable value '%1' for --fsb").arg(value);
-        }
-    }
-    for (const QString &value : o.parser.values(o.multiplier)) {
-        query.multiplier = Queries::readNumber(value);
-        if (!query.multiplier) {
-            return QStringLiteral("unreadable value '%1' for --multiplier").arg(value);
+    for (const auto &[option, setting] :
+         {std::pair{&o.fsb, &query.fsb}, std::pair{&o.multiplier, &query.multiplier}}) {
+        for (const QString &value : o.parser.values(*option)) {
+            const Queries::NumberReading number = Queries::readNumber(value);
+            switch (number.status) {
+            case Queries::NumberReading::Read:
+                *setting = number.value;
+                break;
+            case Queries::NumberReading::Unreadable:
+                return QCoreApplication::translate("korvalo-cli", "unreadable value '%1' for %2")
+                    .arg(value, optionName(*option));
+            case Queries::NumberReading::NotAboveZero:
+                return QCoreApplication::translate("korvalo-cli",
+                                                   "value '%1' for %2 is not above 0")
+                    .arg(value, optionName(*option));
+            }
         }
     }
     return {};
@@ -201,31 +219,36 @@ QString chooseMode(const Options &o, Mode &mode)
         if (!o.parser.isSet(*option))
             continue;
         if (chosen) {
-            return QStringLiteral("%1 and %2 cannot be used together")
+            return QCoreApplication::translate("korvalo-cli", "%1 and %2 cannot be used together")
                 .arg(optionName(*chosen), optionName(*option));
         }
         chosen = option;
         mode = itsMode;
     }
     if (!chosen) {
-        return QStringLiteral("nothing to do: give --rate, --decode, --stock or --batch");
+        return QCoreApplication::translate(
+            "korvalo-cli", "nothing to do: give --rate, --decode, --stock or --batch");
     }
 
     const bool takesSettings = mode == Mode::Rate || mode == Mode::Stock;
     for (const QCommandLineOption *option : {&o.core, &o.fsb, &o.multiplier}) {
         if (!takesSettings && o.parser.isSet(*option)) {
-            return QStringLiteral("%1 goes with --rate or --stock only, not with %2")
+            return QCoreApplication::translate("korvalo-cli",
+                                               "%1 goes with --rate or --stock only, not with %2")
                 .arg(optionName(*option), optionName(*chosen));
         }
     }
     const QStringList lines = o.parser.positionalArguments();
     if (mode != Mode::Decode && !lines.isEmpty()) {
-        return QStringLiteral("unexpected argument '%1'").arg(lines.first());
+        return QCoreApplication::translate("korvalo-cli", "unexpected argument '%1'")
+            .arg(lines.first());
     }
     if (mode == Mode::Decode && lines.isEmpty())
-        return QStringLiteral("--decode needs a code line");
+        return QCoreApplication::translate("korvalo-cli", "--decode needs a code line");
     if (mode == Mode::Decode && lines.size() > 3) {
-        return QStringLiteral("--decode takes at most three code lines, not %1").arg(lines.size());
+        return QCoreApplication::translate("korvalo-cli",
+                                           "--decode takes at most three code lines, not %1")
+            .arg(lines.size());
     }
     return {};
 }
@@ -238,6 +261,8 @@ public:
     }
 
     int run(const QStringList &arguments);
+    // The status of a run, once its output is out: a failed write makes it 1.
+    int finish(int status);
 
 private:
     int usageError(const QString &message);
@@ -254,7 +279,7 @@ private:
 int Run::usageError(const QString &message)
 {
     err.text(u"korvalo: "_s).message(message);
-    err.text(QStringLiteral("; see 'korvalo --help'")).ch('\n');
+    err.text(QCoreApplication::translate("korvalo-cli", "; see 'korvalo --help'")).ch('\n');
     return Terminal::Usage;
 }
 
@@ -294,6 +319,18 @@ int Run::run(const QStringList &arguments)
     return Terminal::Success;
 }
 
+int Run::finish(int status)
+{
+    out.flush();
+    if (!out.failed())
+        return status;
+    err.text(u"korvalo: "_s)
+        .text(QCoreApplication::translate("korvalo-cli", "write error: %1")
+                  .arg(QString::fromLocal8Bit(std::strerror(out.error()))))
+        .ch('\n');
+    return Terminal::Invalid;
+}
+
 int Run::rate(const Queries::RateQuery &query, Layout layout)
 {
     const Queries::RateResult result = Queries::rate(query);
@@ -320,13 +357,17 @@ int Run::batch(bool json)
 {
     // Results go out before the program waits for more input, so a terminal or a program
     // feeding one query at a time sees each answer at once.
-    LineReader input([this](char *buffer, qint64 size) {
+    LineReader input([this](char *buffer, qint64 size) -> qint64 {
         out.flush();
+        if (out.failed())
+            return 0;
         return m_streams.in(buffer, size);
     });
     const int status = Batch::run(input, out, json);
     if (input.failed()) {
-        err.text(u"korvalo: "_s).text(QStringLiteral("cannot read standard input")).ch('\n');
+        err.text(u"korvalo: "_s)
+            .text(QCoreApplication::translate("korvalo-cli", "cannot read standard input"))
+            .ch('\n');
         return Terminal::Invalid;
     }
     return status;
@@ -334,19 +375,73 @@ int Run::batch(bool json)
 
 } // namespace
 
+namespace {
+
+// How many arguments from argv[at] are one of the options QGuiApplication and QApplication
+// take in every program (-style Fusion, -platform xcb, -session ID, --display :1, with one
+// dash or two), with its value: 0 when argv[at] is none of them. One that lacks its value is
+// none: Qt leaves it too.
+int toolkitOption(int argc, const char *const *argv, int at)
+{
+    static const std::string_view withValue[] = {
+        "style",         "stylesheet", "platform",        "platformpluginpath",
+        "platformtheme", "plugin",     "qwindowgeometry", "qwindowicon",
+        "qwindowtitle",  "session",    "display",         "geometry"};
+    static const std::string_view joinedValue[] = {
+        "style=", "stylesheet=", "qmljsdebugger=", "dialogs=", "fontengine="};
+    static const std::string_view alone[] = {"reverse", "widgetcount"};
+
+    std::string_view word = argv[at];
+    if (word.starts_with("--"))
+        word.remove_prefix(2);
+    else if (word.starts_with('-'))
+        word.remove_prefix(1);
+    else
+        return 0;
+    if (std::find(std::begin(alone), std::end(alone), word) != std::end(alone))
+        return 1;
+    for (const std::string_view name : joinedValue) {
+        if (word.starts_with(name))
+            return 1;
+    }
+    if (at + 1 < argc &&
+        std::find(std::begin(withValue), std::end(withValue), word) != std::end(withValue))
+        return 2;
+    return 0;
+}
+
+} // namespace
+
 bool Terminal::wanted(int argc, const char *const *argv)
 {
     for (int i = 1; i < argc; ++i) {
+        if (const int taken = toolkitOption(argc, argv, i)) {
+            i += taken - 1;
+            continue;
+        }
         if (argv[i][0] == '-')
             return true;
     }
     return false;
 }
 
+QStringList Terminal::withoutToolkitOptions(int argc, const char *const *argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (const int taken = i > 0 ? toolkitOption(argc, argv, i) : 0) {
+            i += taken - 1;
+            continue;
+        }
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return arguments;
+}
+
 int Terminal::run(const QStringList &arguments, const Streams &streams)
 {
     Run run(streams);
-    return run.run(arguments);
+    return run.finish(run.run(arguments));
 }
 
 Terminal::Streams Terminal::standardStreams()

@@ -23,9 +23,12 @@ public:
         Output::Sink err;
     };
 
-    // A command line with any argument after the program's name that starts with "-"; all
-    // others open windows.
+    // A command line with any argument after the program's name that starts with "-", but
+    // for Qt's standard options of every GUI program and their values; all others open
+    // windows.
     static bool wanted(int argc, const char *const *argv);
+    // The arguments without Qt's standard options: what the windows take as their command line.
+    static QStringList withoutToolkitOptions(int argc, const char *const *argv);
 
     // Runs a command line (arguments[0] is the program) and returns the exit status.
     static int run(const QStringList &arguments, const Streams &streams);

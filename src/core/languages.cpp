@@ -43,6 +43,18 @@ QString chosen()
     return chosen(QLocale::system().uiLanguages());
 }
 
+QString translateEarly(const char *context, const char *sourceText)
+{
+    const QString language = chosen();
+    QTranslator translator;
+    if (language != English && translator.load(translationFile(language))) {
+        const QString text = translator.translate(context, sourceText);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(sourceText);
+}
+
 QString install(QCoreApplication *application)
 {
     const QString language = chosen();

@@ -18,6 +18,10 @@ QStringList shipped();
 QString chosen(const QStringList &uiLanguages);
 QString chosen();
 
+// A text of the program's in the chosen language, for what is said before the application
+// exists or while it is being built, when no translation is installed yet.
+QString translateEarly(const char *context, const char *sourceText);
+
 // Installs the program's translation and Qt's own (dialog buttons, context menus) for the
 // chosen language into the application; returns that language.
 QString install(QCoreApplication *application);

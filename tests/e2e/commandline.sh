@@ -15,6 +15,19 @@ for word in mini minieur; do
     echo "PASS: $word shows only the compact window and ends when it closes"
 done
 
+# Qt's own options go to Qt; the words that are left choose the window.
+for options in "-style Fusion" "--display $DISPLAY" "-reverse -session 1a2b3c"; do
+    # shellcheck disable=SC2086 # the options are meant to split
+    "$KORVALO" $options mini &
+    pid=$!
+    id=$(wait_window "Korvalo Mini") || fail "'$options mini': no compact window"
+    sleep 0.3
+    window_visible Korvalo && fail "'$options mini': the main window is visible too"
+    "$XCLOSE" "$id"
+    expect_exit "$pid" "'$options mini': closing the compact window"
+    echo "PASS: '$options mini' shows only the compact window"
+done
+
 for words in MINI "mini eur" "mini x"; do
     # shellcheck disable=SC2086 # the words are meant to split
     "$KORVALO" $words &
