@@ -4,10 +4,12 @@
 #include <QLatin1String>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 // Input: text 1, text 2 and text 3 separated by '\n' (text 3 takes the rest, newlines too).
 // The same bytes are decoded twice: as UTF-8 the way the window's boxes would hold them, and
@@ -19,19 +21,21 @@ namespace {
 
 using enum MarkingField;
 
-// Fields every decode (all three lines long enough) writes whatever the characters are.
-constexpr std::array<MarkingField, 7> AlwaysDecoded = {
-    Speed, BatchNo, Stepping, Year, Week, Batch, Downgraded,
-};
-
-// Values no rule writes; the pair checks that kept values stay whole.
-MarkingFields sentinels()
+// The fields each line fills, and the length from which it fills them.
+struct Group
 {
-    MarkingFields fields;
-    for (size_t i = 0; i < fields.values.size(); ++i)
-        fields.values[i] = u"\U0001F512 kept "_s + QString::number(i + 1);
-    return fields;
-}
+    qsizetype minLength;
+    std::initializer_list<MarkingField> fields;
+};
+const Group Groups[] = {
+    {CodeLineMinLength, {Type, Speed, Packaging, Voltage, MaxTemp, L2Cache, SystemBus}},
+    {SerialLineMinLength, {BatchNo, Downgraded}},
+    {SteppingLineMinLength, {Stepping, Year, Week, Batch}},
+};
+// Fields a line long enough fills whatever its characters are.
+constexpr std::array<MarkingField, 7> AlwaysDecoded = {
+    Speed, BatchNo, Downgraded, Stepping, Year, Week, Batch,
+};
 
 struct Texts
 {
@@ -62,46 +66,33 @@ qsizetype codePoints(const QString &text)
 
 void checkDecode(const Texts &texts)
 {
-    static const MarkingFields start = sentinels();
-    static const MarkingFields reset = MarkingFields::resetTexts();
-    MarkingFields once = start;
-    DecodeMarking(texts.text1, texts.text2, texts.text3, once);
-
-    MarkingFields twice = once;
-    DecodeMarking(texts.text1, texts.text2, texts.text3, twice);
-    if (!(twice == once))
-        fail(texts, u"a second run changed the fields"_s);
+    static const MarkingFields empty = MarkingFields::initialTexts();
+    const QString lines[] = {texts.text1, texts.text2, texts.text3};
+    const MarkingFields fields = DecodeMarking(lines[0], lines[1], lines[2]);
 
     const bool inputsValid =
         texts.text1.isValidUtf16() && texts.text2.isValidUtf16() && texts.text3.isValidUtf16();
     for (qsizetype i = 0; i < MarkingFields::Count; ++i) {
         const MarkingField field = MarkingField(i);
-        if (inputsValid && !once.text(field).isValidUtf16())
-            fail(texts, u"invalid UTF-16 in "_s + once.text(field));
+        if (inputsValid && !fields.text(field).isValidUtf16())
+            fail(texts, u"invalid UTF-16 in "_s + fields.text(field));
     }
 
-    // Whether a rule writes a field depends on the texts alone, never on what it showed.
-    MarkingFields fromReset = reset;
-    DecodeMarking(texts.text1, texts.text2, texts.text3, fromReset);
-    for (qsizetype i = 0; i < MarkingFields::Count; ++i) {
-        const MarkingField field = MarkingField(i);
-        const bool written = once[field] != start[field];
-        const std::optional<QString> &expected = written ? once[field] : reset[field];
-        if (fromReset[field] != expected)
-            fail(texts, u"the field "_s + MarkingFields::label(field) +
-                            u" depends on its previous text"_s);
-    }
-
-    if (codePoints(texts.text1) <= 9 || codePoints(texts.text2) <= 9) {
-        if (!(once == start))
-            fail(texts, u"a short text 1 or text 2 still changed the fields"_s);
-    } else if (codePoints(texts.text3) <= 10) {
-        if (!(once == reset))
-            fail(texts, u"a short text 3 did not reset the fields"_s);
-    } else {
-        for (const MarkingField field : AlwaysDecoded) {
-            if (once[field] == start[field])
-                fail(texts, u"a field every decode writes was left alone: "_s + once.text(field));
+    // Each line fills its own fields whatever the others hold; a short one fills none.
+    for (size_t line = 0; line < std::size(Groups); ++line) {
+        QString alone[3];
+        alone[line] = lines[line];
+        const MarkingFields byItself = DecodeMarking(alone[0], alone[1], alone[2]);
+        const bool longEnough = codePoints(lines[line]) >= Groups[line].minLength;
+        for (const MarkingField field : Groups[line].fields) {
+            if (fields[field] != byItself[field])
+                fail(texts, MarkingFields::label(field) + u" depends on another line"_s);
+            if (!longEnough && fields[field] != empty[field])
+                fail(texts, MarkingFields::label(field) + u" filled from a short line"_s);
+            const bool always =
+                std::find(AlwaysDecoded.begin(), AlwaysDecoded.end(), field) != AlwaysDecoded.end();
+            if (longEnough && always && fields[field] == empty[field])
+                fail(texts, MarkingFields::label(field) + u" left empty by a whole line"_s);
         }
     }
 }

@@ -52,8 +52,8 @@ void TestBatch::rateLines()
     const Batch::Query query = Batch::parseLine(line);
     QCOMPARE(query.kind, Kind::Rate);
     QCOMPARE(int(*query.rate.core), core);
-    QCOMPARE(*query.rate.fsb, fsb);
-    QCOMPARE(*query.rate.multiplier, multiplier);
+    QCOMPARE(query.rate.fsb->toNumber(NumberFormat::point()), fsb);
+    QCOMPARE(query.rate.multiplier->toNumber(NumberFormat::point()), multiplier);
 }
 
 void TestBatch::otherLines_data()

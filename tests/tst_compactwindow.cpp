@@ -1,4 +1,8 @@
+#include "core_presets.h"
+#include "dialmapping.h"
+#include "queries.h"
 #include "support/korvalotest.h"
+#include "widgets/rotarydial.h"
 #include "widgets/tooltitlebar.h"
 #include "windows/compactwindow.h"
 #include "windows/mainwindow.h"
@@ -12,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <type_traits>
@@ -42,7 +47,10 @@ private slots:
     void closingReturnsToMainWindow();
     void commandLineWindowEndsProgram_data();
     void commandLineWindowEndsProgram();
-    void amd64KeepsFamilyAndSocket();
+    void coreChoiceWritesTheWholePreset_data();
+    void coreChoiceWritesTheWholePreset();
+    void backShowsOneSetting_data();
+    void backShowsOneSetting();
     void frameHasCaptionAndCloseBoxOnly();
     void minimisedProgramStaysInTheTaskBar();
     void drawnToolFrame();
@@ -394,7 +402,9 @@ void CompactWindowTest::closingReturnsToMainWindow()
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form1")});
     QCOMPARE(m_f->text(QStringLiteral("Label3")), QStringLiteral("1800+"));
     QCOMPARE(mainText("Label4"), QStringLiteral("1529MHz"));
-    QCOMPARE(mainText("Label2"), QStringLiteral("12.5x"));
+    // The dials show the setting the rating is for.
+    QCOMPARE(mainText("Label1"), QStringLiteral("133MHz"));
+    QCOMPARE(mainText("Label2"), QStringLiteral("11.5x"));
     QVERIFY(settings().fmopen.equals(0, NumberFormat::point()));
     QCOMPARE(m_f->ends, 0);
     QVERIFY(!m_f->app->hasEnded());
@@ -428,15 +438,126 @@ void CompactWindowTest::commandLineWindowEndsProgram()
     QCOMPARE(visibleWindows(), QStringList());
 }
 
-void CompactWindowTest::amd64KeepsFamilyAndSocket()
+void CompactWindowTest::coreChoiceWritesTheWholePreset_data()
 {
-    QVERIFY2(open(QStringLiteral("MINI")), qPrintable(m_missing));
-    QVERIFY(choose(Combo1, QStringLiteral("AMD64")));
-    QTest::mouseClick(Command1, Qt::LeftButton);
+    QTest::addColumn<QString>("core");
+    QTest::addColumn<QString>("summary");
 
-    QCOMPARE(m_f->text(QStringLiteral("Label3")), QStringLiteral("2700+"));
-    QCOMPARE(mainText("Label5"),
-             QStringLiteral("AMD AthlonXP 2700+, 256KB L2, 266MHz bus, Socket A interface"));
+    QTest::newRow("AMD64 is an Athlon64 on Socket 754")
+        << "AMD64"
+        << "AMD Athlon64 2700+, 1024KB L2, 266MHz bus, Socket 754 interface";
+    QTest::newRow("Barton brings its 512 KB")
+        << "Barton"
+        << "AMD AthlonXP 2000+, 512KB L2, 266MHz bus, Socket A interface";
+    QTest::newRow("Morgan is a Duron with 64 KB")
+        << "Morgan"
+        << "AMD Duron 1400+, 64KB L2, 266MHz bus, Socket A interface";
+    QTest::newRow("T-Bred takes the Palomino/Thoroughbred preset")
+        << "T-Bred"
+        << "AMD AthlonXP 1800+, 256KB L2, 266MHz bus, Socket A interface";
+}
+
+void CompactWindowTest::coreChoiceWritesTheWholePreset()
+{
+    QFETCH(QString, core);
+    QFETCH(QString, summary);
+
+    QVERIFY2(open(QStringLiteral("MINI")), qPrintable(m_missing));
+    QVERIFY(choose(Combo1, core));
+    QTest::mouseClick(Command1, Qt::LeftButton);
+    QCOMPARE(mainText("Label5"), summary);
+}
+
+void CompactWindowTest::backShowsOneSetting_data()
+{
+    // A CPU type chosen first (or none), then what the compact window is given: "core:NAME",
+    // "fsb:TYPED" (keys into the emptied box) or "multi:ITEM".
+    QTest::addColumn<QString>("chooser");
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("nothing changed") << QString() << QStringList();
+    QTest::newRow("Barton chosen, nothing changed") << "Option3" << QStringList();
+    QTest::newRow("AMD64 in the window after Barton") << "Option3" << QStringList{"core:AMD64"};
+    QTest::newRow("FSB typed, then a key on the dial would follow")
+        << QString() << QStringList{"fsb:211"};
+    QTest::newRow("Barton in the window at 200 x 11")
+        << "Option1" << QStringList{"core:Barton", "fsb:200", "multi:11"};
+    QTest::newRow("FSB below the dial's range") << QString() << QStringList{"fsb:99", "multi:12.5"};
+    QTest::newRow("FSB with a leading zero") << "Option5" << QStringList{"fsb:099", "core:Morgan"};
+    QTest::newRow("FSB of one digit is invalid") << QString() << QStringList{"fsb:5"};
+    QTest::newRow("multiplier at the top, FSB above the dial")
+        << QString() << QStringList{"multi:24", "fsb:350"};
+    QTest::newRow("several cores, the last one counts")
+        << "Option2" << QStringList{"core:AMD64", "core:T-Bred", "multi:16.5", "core:Morgan"};
+    QTest::newRow("multiplier of the lowest item") << "Option3" << QStringList{"multi:5"};
+}
+
+void CompactWindowTest::backShowsOneSetting()
+{
+    QFETCH(QString, chooser);
+    QFETCH(QStringList, steps);
+
+    m_f = std::make_unique<Fixture>();
+    if (!chooser.isEmpty()) {
+        const auto onChooser = whenModal(QStringLiteral("Form2"), [&](QWidget *window) {
+            FIND_CHILD(QTimer, preselection, window, "Timer1");
+            QTRY_VERIFY(!preselection->isActive());
+            QVERIFY(click(window, chooser));
+            QVERIFY(click(window, "Command1"));
+        });
+        QVERIFY(click(m_f->main(), "Command1"));
+    }
+    QVERIFY(click(m_f->main(), "Label9"));
+    QVERIFY2(findControls(), qPrintable(m_missing));
+
+    QString core = QStringLiteral("palomino"); // the compact window starts as a Palomino
+    for (const QString &step : steps) {
+        const QString value = step.section(u':', 1);
+        if (step.startsWith(u"core:")) {
+            QVERIFY(choose(Combo1, value));
+            core = value == u"T-Bred" ? QStringLiteral("thoroughbred") : value.toLower();
+        } else if (step.startsWith(u"fsb:")) {
+            Text3->setFocus();
+            QTest::keyClick(Text3, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(Text3, Qt::Key_Backspace); // empties the box
+            QTest::keyClicks(Text3, value);
+            QCOMPARE(Text3->text(), value);
+        } else {
+            QVERIFY(choose(Combo2, value));
+        }
+    }
+    QTest::mouseClick(Command1, Qt::LeftButton);
+    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form1")});
+
+    // The terminal rates what the dials' texts say, for the core last chosen.
+    const QString fsb = mainText("Label1").chopped(3);
+    const QString multiplier = mainText("Label2").chopped(1);
+    QCOMPARE(mainText("Label1"), fsb + QStringLiteral("MHz"));
+    const Queries::NumberReading fsbRead = Queries::readNumber(fsb);
+    const Queries::NumberReading multiRead = Queries::readNumber(multiplier);
+    QCOMPARE(fsbRead.status, Queries::NumberReading::Read);
+    QCOMPARE(multiRead.status, Queries::NumberReading::Read);
+    const Queries::RateResult terminal =
+        Queries::rate({CorePresets::coreTypeFromName(core), fsbRead.setting, multiRead.setting});
+    QCOMPARE(mainText("Label3"), terminal.rating.text);
+    QCOMPARE(mainText("Label4"), terminal.rating.clock);
+    QCOMPARE(mainText("Label5"), terminal.rating.summaryText());
+
+    // Each dial stands where it reads back as its text, or at the end the value lies beyond.
+    FIND_CHILD(RotaryDial, knob1, m_f->main(), "knob1");
+    FIND_CHILD(RotaryDial, knob2, m_f->main(), "knob2");
+    const double fsbValue = fsbRead.value;
+    QCOMPARE(double(DialMapping::FsbForPosition(knob1->position())),
+             qBound<double>(DialMapping::MinFsb, fsbValue, DialMapping::MaxFsb));
+    QCOMPARE(DialMapping::MultiplierForPosition(knob2->position()), multiRead.value);
+
+    // The copied line is the same setting.
+    QVERIFY(QApplication::clipboard());
+    m_f->main()->activateWindow();
+    QCOMPARE(m_f->main()->resultLine(),
+             (terminal.rating.valid ? mainText("Label5") + QStringLiteral(" @ ")
+                                    : mainText("Label3") + QStringLiteral(", ")) +
+                 mainText("Label4") + QStringLiteral(" (%1MHz \u00d7 %2x)").arg(fsb, multiplier));
 }
 
 void CompactWindowTest::frameHasCaptionAndCloseBoxOnly()

@@ -152,9 +152,11 @@ void CorePresetsTest::startSettings()
     QCOMPARE(compact.cpufsb.toNumber(format), 133.0);
     QVERIFY(compact.multi.isNumber());
     QCOMPARE(compact.multi.toNumber(format), 11.5);
-    // A compact window changes the core only; cache and family stay.
-    QCOMPARE(compact.l2.toNumber(format), 1024.0);
-    QCOMPARE(compact.amd64.toNumber(format), 1.0);
+    // The whole preset of its first core, as the chooser writes it: never a Palomino with an
+    // Athlon64's cache and family.
+    QCOMPARE(compact.l2.toNumber(format), 256.0);
+    QCOMPARE(compact.amd64.toNumber(format), 0.0);
+    QCOMPARE(compact.interface.toText(format), QStringLiteral("Socket A"));
 }
 
 void CorePresetsTest::coreNames_data()

@@ -1,8 +1,10 @@
+#include "markingdecoder.h"
 #include "support/korvalotest.h"
 #include "windows/decoderwindow.h"
 #include "windows/mainwindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -26,10 +28,22 @@ const QStringList InitialTexts = {
     "L2 cache: ", "System bus: ", "Batch no:",       "Stepping:", "Year:",
     "Week:",      "Batch:",       "Downgraded from:"};
 
-const QStringList ResetTexts = {
-    "CPU type:", "CPU speed:",  "Packaging:",      "Voltage:",  "Max temp:",
-    "L2 cache:", "System bus:", "Batch no:",       "Stepping:", "Year: ",
-    "Week:",     "Batch:",      "Downgraded from:"};
+// The first seven texts decoded from the example's code line alone.
+QStringList codeLineAlone()
+{
+    return ExampleDecoded.mid(0, 7) + InitialTexts.mid(7);
+}
+
+// What a fresh decode of the lines the boxes hold now gives.
+QStringList freshDecode(const QWidget *window)
+{
+    QStringList lines;
+    for (const char *name : {"Text1", "Text2", "Text3"}) {
+        const auto *box = window->findChild<QLineEdit *>(QLatin1String(name));
+        lines << (box ? box->text() : QString());
+    }
+    return DecodePrinted(lines[0], lines[1], lines[2]).texts();
+}
 
 QStringList shownTexts(const QWidget *window)
 {
@@ -82,8 +96,8 @@ private slots:
     void typingFillsTheLabelsOnlyWhenTheLinesAreLongEnough();
     void reopeningShowsTheSameTextsAndLabels();
     void timerTicksOnlyWhileShown();
-    void shorteningALineFreezesTheLabels_data();
-    void shorteningALineFreezesTheLabels();
+    void showsWhatTheLinesSayNow_data();
+    void showsWhatTheLinesSayNow();
     void escapeAndCloseGoAsOkDoes_data();
     void escapeAndCloseGoAsOkDoes();
     void linesAsPrinted_data();
@@ -128,19 +142,28 @@ void TestDecoderWindow::typingFillsTheLabelsOnlyWhenTheLinesAreLongEnough()
 {
     DecoderWindow window(nullptr);
     window.show();
+    FIND_CHILD(QLineEdit, text1, &window, "Text1");
     FIND_CHILD(QLineEdit, text2, &window, "Text2");
     FIND_CHILD(QLineEdit, text3, &window, "Text3");
 
-    QVERIFY(typeInto(&window, "Text1", ExampleCode));
-    window.Timer1_Timer();
-    QCOMPARE(shownTexts(&window), InitialTexts);
+    // Each line fills its own texts once it is long enough, whatever the others hold.
+    for (const QChar c : ExampleCode) {
+        QTest::keyClicks(text1, QString(c));
+        window.Timer1_Timer();
+        QCOMPARE(shownTexts(&window),
+                 text1->text().size() < 10 ? InitialTexts : freshDecode(&window));
+    }
+    QCOMPARE(shownTexts(&window), codeLineAlone());
 
     for (const QChar c : ExampleSerial) {
         QTest::keyClicks(text2, QString(c));
         window.Timer1_Timer();
-        const QStringList &expected = text2->text().size() < 10 ? InitialTexts : ResetTexts;
-        QCOMPARE(shownTexts(&window), expected);
+        QCOMPARE(shownTexts(&window), freshDecode(&window));
     }
+    QStringList withSerial = codeLineAlone();
+    withSerial[7] = ExampleDecoded[7];
+    withSerial[12] = ExampleDecoded[12];
+    QCOMPARE(shownTexts(&window), withSerial);
 
     QStringList lastDecode = ExampleDecoded;
     lastDecode[11] = QStringLiteral("Batch: "); // text 3 ends before its batch character
@@ -148,7 +171,7 @@ void TestDecoderWindow::typingFillsTheLabelsOnlyWhenTheLinesAreLongEnough()
         QTest::keyClicks(text3, QString(c));
         window.Timer1_Timer();
         const qsizetype length = text3->text().size();
-        const QStringList &expected = length <= 10   ? ResetTexts
+        const QStringList &expected = length <= 10   ? withSerial
                                       : length == 11 ? lastDecode
                                                      : ExampleDecoded;
         QCOMPARE(shownTexts(&window), expected);
@@ -216,39 +239,63 @@ void TestDecoderWindow::timerTicksOnlyWhileShown()
     QVERIFY(!timer->isActive());
 }
 
-void TestDecoderWindow::shorteningALineFreezesTheLabels_data()
+void TestDecoderWindow::showsWhatTheLinesSayNow_data()
 {
-    QTest::addColumn<QString>("boxName");
-    QTest::addColumn<QString>("shorter");
+    // Steps on the boxes, each "box:text" (retyped), "box:" (cleared) or "paste:lines"; then
+    // the texts expected, none for "as a fresh decode of what the boxes hold".
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("text 1 cut to 9 characters") << "Text1"
-                                                << "AXDA2400D";
-    QTest::newRow("text 2 cut to 9 characters") << "Text2"
-                                                << "765432126";
-    QTest::newRow("text 1 cleared") << "Text1" << QString();
+    const QString full =
+        u"1:"_s + ExampleCode + u"|2:"_s + ExampleSerial + u"|3:"_s + ExampleStepping;
+    const auto steps = [](const QString &text) { return text.split(u'|'); };
+    QTest::newRow("all three cleared") << steps(full + u"|1:|2:|3:"_s) << InitialTexts;
+    QTest::newRow("code line cut to 9 characters")
+        << steps(full + u"|1:AXDA2400D"_s) << (InitialTexts.mid(0, 7) + ExampleDecoded.mid(7));
+    QTest::newRow("code line retyped for another speed")
+        << steps(full + u"|1:AXDA1700DLT3C"_s) << QStringList();
+    QTest::newRow("partial new code line after a full one")
+        << steps(full + u"|1:AXDA1700"_s) << (InitialTexts.mid(0, 7) + ExampleDecoded.mid(7));
+    QTest::newRow("code line alone, the others cleared")
+        << steps(full + u"|2:|3:"_s) << codeLineAlone();
+    QTest::newRow("unknown voltage letter after a known one")
+        << steps(full + u"|1:AXDA2400DZV3C"_s)
+        << (ExampleDecoded.mid(0, 3) + QStringList{u"Voltage:"_s} + ExampleDecoded.mid(4));
+    QTest::newRow("unknown cache digit after a Barton's")
+        << steps(u"1:AXDA3000DKV4D|1:AXDA3000DKV9D"_s) << QStringList();
+    QTest::newRow("serial line cut to 9 characters")
+        << steps(full + u"|2:765432126"_s) << QStringList();
+    QTest::newRow("stepping line cut to 10 characters")
+        << steps(full + u"|3:AIUHB0310M"_s) << QStringList();
+    QTest::newRow("pasted over typed lines")
+        << steps(full + u"|paste:AXDA1800DLT3C\nAIUHB 0411MPNW\n1234567890123X"_s)
+        << DecodePrinted(u"AXDA1800DLT3C"_s, u"1234567890123X"_s, u"AIUHB 0411MPNW"_s).texts();
 }
 
-void TestDecoderWindow::shorteningALineFreezesTheLabels()
+void TestDecoderWindow::showsWhatTheLinesSayNow()
 {
-    QFETCH(QString, boxName);
-    QFETCH(QString, shorter);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
 
     DecoderWindow window(nullptr);
     window.show();
-    QVERIFY(typeInto(&window, "Text1", ExampleCode));
-    QVERIFY(typeInto(&window, "Text2", ExampleSerial));
-    QVERIFY(typeInto(&window, "Text3", ExampleStepping));
-    window.Timer1_Timer();
-    QCOMPARE(shownTexts(&window), ExampleDecoded);
-
-    FIND_CHILD(QLineEdit, shortened, &window, boxName);
-    FIND_CHILD(QLineEdit, text3, &window, "Text3");
-    retype(shortened, shorter);
-    // With a line too short, not even a new stepping line may reach the labels.
-    retype(text3, QStringLiteral("ZZZZZ9999QQQQ"));
-    window.Timer1_Timer();
-    window.Timer1_Timer();
-    QCOMPARE(shownTexts(&window), ExampleDecoded);
+    for (const QString &step : steps) {
+        const QString what = step.section(u':', 0, 0);
+        const QString text = step.section(u':', 1);
+        if (what == u"paste") {
+            FIND_CHILD(QLineEdit, box, &window, "Text1");
+            QApplication::clipboard()->setText(text);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            FIND_CHILD(QLineEdit, box, &window, u"Text"_s + what);
+            retype(box, text);
+        }
+        window.Timer1_Timer();
+    }
+    QCOMPARE(shownTexts(&window), freshDecode(&window));
+    if (!expected.isEmpty())
+        QCOMPARE(shownTexts(&window), expected);
 }
 
 void TestDecoderWindow::escapeAndCloseGoAsOkDoes_data()
@@ -297,7 +344,7 @@ void TestDecoderWindow::linesAsPrinted_data()
                        "CPU speed: 2400+"};
     QTest::newRow("blanks do not count towards the lengths")
         << QStringList{ExampleCode, ExampleSerial, "AIUHB 0310 "}
-        << QStringList{"Stepping:", "Year: ", "Week:", "Batch no:", "CPU speed:"};
+        << QStringList{"Stepping:", "Year:", "Week:", "Batch no: 0789", "CPU speed: 2400+"};
 }
 
 void TestDecoderWindow::linesAsPrinted()

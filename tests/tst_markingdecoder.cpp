@@ -6,21 +6,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Marks a field the decode must leave alone; rows use it where the decoder writes nothing.
-const QString Unchanged = u"(unchanged)"_s;
+// Marks a field that shows as on the empty window; rows use it where no rule matches.
+const QString Unchanged = u"(as on the empty window)"_s;
 
-// Texts no rule ever writes, so a field the decoder leaves alone is easy to see.
-MarkingFields sentinels()
+QString expected(const QString &cell, const QString &empty)
 {
-    MarkingFields fields;
-    for (qsizetype i = 0; i < MarkingFields::Count; ++i)
-        fields.values[size_t(i)] = u'#' + QString::number(i);
-    return fields;
-}
-
-QString expected(const QString &cell, const QString &sentinel)
-{
-    return cell == Unchanged ? sentinel : cell;
+    return cell == Unchanged ? empty : cell;
 }
 
 QStringList textsOf(const MarkingFields &fields)
@@ -53,12 +44,8 @@ private slots:
     void everyCode();
     void secondAndThirdLine_data();
     void secondAndThirdLine();
-    void gateLeavesEverything_data();
-    void gateLeavesEverything();
-    void resetTier_data();
-    void resetTier();
-    void secondRunChangesNothing_data();
-    void secondRunChangesNothing();
+    void eachLineOnItsOwn_data();
+    void eachLineOnItsOwn();
     void surrogatePairAnywhereStaysWhole_data();
     void surrogatePairAnywhereStaysWhole();
 };
@@ -171,9 +158,8 @@ void TestMarkingDecoder::modelLine()
 
     QCOMPARE(MarkingShift(text1), shift);
 
-    const MarkingFields before = sentinels();
-    MarkingFields fields = before;
-    DecodeMarking(text1, Example2, Example3, fields);
+    const MarkingFields before = MarkingFields::initialTexts();
+    const MarkingFields fields = DecodeMarking(text1, Example2, Example3);
 
     QCOMPARE(fields.text(MarkingField::Type), expected(type, before.text(MarkingField::Type)));
     QCOMPARE(fields.text(MarkingField::Speed), expected(speed, before.text(MarkingField::Speed)));
@@ -258,9 +244,8 @@ void TestMarkingDecoder::everyCode()
 
     QString line = u"AXDA2400XXXXX"_s;
     line[position - 1] = code;
-    const MarkingFields before = sentinels();
-    MarkingFields fields = before;
-    DecodeMarking(line, Example2, Example3, fields);
+    const MarkingFields before = MarkingFields::initialTexts();
+    const MarkingFields fields = DecodeMarking(line, Example2, Example3);
 
     // Only the field at this position may change, and only to its table's text.
     const MarkingField byPosition[] = {MarkingField::Packaging, MarkingField::Voltage,
@@ -340,8 +325,7 @@ void TestMarkingDecoder::secondAndThirdLine()
     QFETCH(QString, batch);
     QFETCH(QString, downgraded);
 
-    MarkingFields fields = sentinels();
-    DecodeMarking(text1, text2, text3, fields);
+    const MarkingFields fields = DecodeMarking(text1, text2, text3);
 
     QCOMPARE(fields.text(MarkingField::BatchNo), batchNo);
     QCOMPARE(fields.text(MarkingField::Stepping), stepping);
@@ -352,89 +336,74 @@ void TestMarkingDecoder::secondAndThirdLine()
     verifyWholeCharacters(fields);
 }
 
-void TestMarkingDecoder::gateLeavesEverything_data()
+void TestMarkingDecoder::eachLineOnItsOwn_data()
 {
     QTest::addColumn<QString>("text1");
     QTest::addColumn<QString>("text2");
     QTest::addColumn<QString>("text3");
+    QTest::addColumn<bool>("code");     // line 1's seven fields decoded
+    QTest::addColumn<bool>("serial");   // batch number and downgrade
+    QTest::addColumn<bool>("stepping"); // stepping, year, week, batch
 
-    QTest::newRow("text 1 of 9 characters") << u"AXDA2400D"_s << Example2 << Example3;
-    QTest::newRow("text 2 of 9 characters") << u"AXDA2400DKV3C"_s << u"765432126"_s << Example3;
-    QTest::newRow("empty text 1 with a short text 3") << QString() << Example2 << QString();
-    QTest::newRow("text 1 of 9 characters in 10 UTF-16 units")
-        << u"AXDA2400😀"_s << Example2 << Example3;
-    QTest::newRow("text 2 of 9 characters in 10 UTF-16 units")
-        << u"AXDA2400DKV3C"_s << u"76543212😀"_s << Example3;
+    const QString code = u"AXDA2400DKV3C"_s;
+    QTest::newRow("all three lines") << code << Example2 << Example3 << true << true << true;
+    QTest::newRow("the code line alone")
+        << code << QString() << QString() << true << false << false;
+    QTest::newRow("code line of exactly 10 characters alone")
+        << u"AXDA2400DK"_s << QString() << QString() << true << false << false;
+    QTest::newRow("code line of 9 characters, the others whole")
+        << u"AXDA2400D"_s << Example2 << Example3 << false << true << true;
+    QTest::newRow("code line of 9 characters in 10 UTF-16 units")
+        << u"AXDA2400😀"_s << Example2 << Example3 << false << true << true;
+    QTest::newRow("serial line alone, exactly 10 characters")
+        << QString() << u"0123456789"_s << QString() << false << true << false;
+    QTest::newRow("serial line of 9 characters")
+        << code << u"765432126"_s << Example3 << true << false << true;
+    QTest::newRow("serial line of 9 characters in 10 UTF-16 units")
+        << code << u"76543212😀"_s << Example3 << true << false << true;
+    QTest::newRow("stepping line alone, exactly 11 characters")
+        << QString() << QString() << u"AIUHB0310MP"_s << false << false << true;
+    QTest::newRow("stepping line of 10 characters")
+        << code << Example2 << u"AIUHB0310M"_s << true << true << false;
+    QTest::newRow("stepping line of 10 characters in 11 UTF-16 units")
+        << code << Example2 << u"AIUHB031😀M"_s << true << true << false;
+    QTest::newRow("no line long enough")
+        << u"AXDA"_s << u"7654"_s << u"AIUHB"_s << false << false << false;
 }
 
-void TestMarkingDecoder::gateLeavesEverything()
+void TestMarkingDecoder::eachLineOnItsOwn()
 {
     QFETCH(QString, text1);
     QFETCH(QString, text2);
     QFETCH(QString, text3);
+    QFETCH(bool, code);
+    QFETCH(bool, serial);
+    QFETCH(bool, stepping);
 
-    MarkingFields fields = sentinels();
-    DecodeMarking(text1, text2, text3, fields);
-
-    QCOMPARE(fields, sentinels());
-}
-
-void TestMarkingDecoder::resetTier_data()
-{
-    QTest::addColumn<QString>("text1");
-    QTest::addColumn<QString>("text2");
-    QTest::addColumn<QString>("text3");
-
-    QTest::newRow("text 3 of 10 characters") << u"AXDA2400DKV3C"_s << Example2 << u"AIUHB0310M"_s;
-    QTest::newRow("texts 1 and 2 of exactly 10 characters, empty text 3")
-        << u"AXDA2400DK"_s << u"0123456789"_s << QString();
-    QTest::newRow("text 3 of 10 characters in 11 UTF-16 units")
-        << u"AXDA2400DKV3C"_s << Example2 << u"AIUHB031😀M"_s;
-}
-
-void TestMarkingDecoder::resetTier()
-{
-    QFETCH(QString, text1);
-    QFETCH(QString, text2);
-    QFETCH(QString, text3);
-
-    const QStringList reset{
-        u"CPU type:"_s, u"CPU speed:"_s,  u"Packaging:"_s,       u"Voltage:"_s,  u"Max temp:"_s,
-        u"L2 cache:"_s, u"System bus:"_s, u"Batch no:"_s,        u"Stepping:"_s, u"Year: "_s,
-        u"Week:"_s,     u"Batch:"_s,      u"Downgraded from:"_s,
+    using enum MarkingField;
+    const MarkingFields empty = MarkingFields::initialTexts();
+    const MarkingFields alone[] = {DecodeMarking(text1, {}, {}), DecodeMarking({}, text2, {}),
+                                   DecodeMarking({}, {}, text3)};
+    const MarkingFields fields = DecodeMarking(text1, text2, text3);
+    const struct
+    {
+        bool decoded;
+        const MarkingFields &byItself;
+        std::initializer_list<MarkingField> fields;
+    } groups[] = {
+        {code, alone[0], {Type, Speed, Packaging, Voltage, MaxTemp, L2Cache, SystemBus}},
+        {serial, alone[1], {BatchNo, Downgraded}},
+        {stepping, alone[2], {Stepping, Year, Week, Batch}},
     };
-    MarkingFields fields = sentinels();
-    DecodeMarking(text1, text2, text3, fields);
-
-    QCOMPARE(fields.texts(), reset);
-}
-
-void TestMarkingDecoder::secondRunChangesNothing_data()
-{
-    QTest::addColumn<QString>("text1");
-    QTest::addColumn<QString>("text2");
-    QTest::addColumn<QString>("text3");
-
-    QTest::newRow("full AXDA decode") << u"AXDA2400DKV3C"_s << Example2 << Example3;
-    QTest::newRow("decode with unchanged fields") << u"AX2100DMT3C"_s << Example2 << Example3;
-    QTest::newRow("reset") << u"AXDA2400DKV3C"_s << Example2 << u"AIUHB0310M"_s;
-    QTest::newRow("decode with emoji in every line")
-        << u"AXDA24😀0DKV3C"_s << u"765432126078😀9X"_s << u"AIUH😀0310MPMW"_s;
-}
-
-void TestMarkingDecoder::secondRunChangesNothing()
-{
-    QFETCH(QString, text1);
-    QFETCH(QString, text2);
-    QFETCH(QString, text3);
-
-    MarkingFields once = MarkingFields::initialTexts();
-    DecodeMarking(text1, text2, text3, once);
-    MarkingFields twice = once;
-    DecodeMarking(text1, text2, text3, twice);
-
-    QVERIFY(once != MarkingFields::initialTexts());
-    QCOMPARE(twice, once);
+    for (const auto &group : groups) {
+        bool filled = false;
+        for (const MarkingField field : group.fields) {
+            // A line fills its fields whatever the others hold, and nothing else.
+            QCOMPARE(fields.text(field), group.byItself.text(field));
+            filled = filled || fields.text(field) != empty.text(field);
+        }
+        QCOMPARE(filled, group.decoded);
+    }
 }
 
 void TestMarkingDecoder::surrogatePairAnywhereStaysWhole_data()
@@ -461,10 +430,8 @@ void TestMarkingDecoder::surrogatePairAnywhereStaysWhole()
         QStringList withSingle = base;
         withSingle[line].insert(at, single);
 
-        MarkingFields fields = MarkingFields::initialTexts();
-        DecodeMarking(withPair[0], withPair[1], withPair[2], fields);
-        MarkingFields reference = MarkingFields::initialTexts();
-        DecodeMarking(withSingle[0], withSingle[1], withSingle[2], reference);
+        const MarkingFields fields = DecodeMarking(withPair[0], withPair[1], withPair[2]);
+        const MarkingFields reference = DecodeMarking(withSingle[0], withSingle[1], withSingle[2]);
 
         verifyWholeCharacters(fields);
         QCOMPARE(textsOf(fields), textsOf(reference).replaceInStrings(single, pair));

@@ -214,16 +214,31 @@ void TestTerminal::commandLines_data()
 
     QTest::newRow("decode: three lines")
         << QStringList{"--decode"} + Marking << none << MarkingTexts << none << 0;
-    QTest::newRow("decode: one line leaves the first texts")
+    QTest::newRow("decode: the code line alone gives its seven fields")
         << QStringList{"--decode", Marking[0]} << none
-        << "CPU type: \nCPU speed: \nPackaging: \nVoltage:\nMax temp: \nL2 cache: \n"
-           "System bus: \nBatch no:\nStepping:\nYear:\nWeek:\nBatch:\nDowngraded from:\n"_ba
+        << "CPU type: Thoroughbred, 0.13u\nCPU speed: 2400+\n"
+           "Packaging: Organic Pin Grid Array\nVoltage: 1.65v\nMax temp: 85c\n"
+           "L2 cache: 256kB\nSystem bus: 133MHz (266MHz DDR)\n"
+           "Batch no:\nStepping:\nYear:\nWeek:\nBatch:\nDowngraded from:\n"_ba
         << none << 0;
-    QTest::newRow("decode: a short third line resets")
+    QTest::newRow("decode: code and serial lines without a stepping line")
         << QStringList{"--decode", Marking[0], Marking[1]} << none
-        << "CPU type:\nCPU speed:\nPackaging:\nVoltage:\nMax temp:\nL2 cache:\nSystem bus:\n"
-           "Batch no:\nStepping:\nYear: \nWeek:\nBatch:\nDowngraded from:\n"_ba
+        << "CPU type: Thoroughbred, 0.13u\nCPU speed: 2400+\n"
+           "Packaging: Organic Pin Grid Array\nVoltage: 1.65v\nMax temp: 85c\n"
+           "L2 cache: 256kB\nSystem bus: 133MHz (266MHz DDR)\n"
+           "Batch no: 0789\nStepping:\nYear:\nWeek:\nBatch:\nDowngraded from: 2600+\n"_ba
         << none << 0;
+    QTest::newRow("decode: a voltage letter in no table shows as on an empty window")
+        << QStringList{"--decode", "AXDA2400DZV3C"} << none
+        << "CPU type: Thoroughbred, 0.13u\nCPU speed: 2400+\n"
+           "Packaging: Organic Pin Grid Array\nVoltage:\nMax temp: 85c\n"
+           "L2 cache: 256kB\nSystem bus: 133MHz (266MHz DDR)\n"
+           "Batch no:\nStepping:\nYear:\nWeek:\nBatch:\nDowngraded from:\n"_ba
+        << none << 0;
+    QTest::newRow("rate: an FSB with a leading zero rates as the compact window's box")
+        << QStringList{"--rate", "--core", "morgan", "--fsb", "099", "--multiplier", "11.5"} << none
+        << "700+\n1138MHz\nAMD Duron 700+, 64KB L2, 198MHz bus, Socket A interface\n"_ba << none
+        << 0;
     QTest::newRow("decode: a line starting with - after --")
         << QStringList{"--decode", "--", "-XDA2400DKV3C", Marking[1], Marking[2]} << none
         << "CPU type: \n" + MarkingTexts.mid(MarkingTexts.indexOf('\n') + 1) << none << 0;

@@ -122,8 +122,10 @@ void KorvaloApp::compactClosed()
 {
     // The window is gone from the screen already; free it once its close handling returns.
     m_compact.release()->deleteLater();
-    m_main->show();
     m_model->write([](CpuSettings &s) { s.fmopen = 0.0; });
+    // Everything the main window shows is the setting the compact window left.
+    m_main->showSettings();
+    m_main->show();
     // The command line is read again here: only the window it opened ends the program.
     if (m_commandLine == m_compactWord)
         end();

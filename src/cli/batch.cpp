@@ -106,7 +106,7 @@ Query parseLine(QByteArrayView line)
         const std::optional<CoreType> core = CorePresets::coreTypeFromName(coreName);
         if (!core)
             return bad(QStringLiteral("unknown core '%1'").arg(coreName));
-        double numbers[2] = {};
+        SettingValue numbers[2];
         for (const int i : {0, 1}) {
             const QString text = QString::fromUtf8(fields.field[2 + i]);
             const QLatin1String name = i == 0 ? "FSB"_L1 : "multiplier"_L1;
@@ -115,7 +115,7 @@ Query parseLine(QByteArrayView line)
                 return bad(QStringLiteral("unreadable %1 '%2'").arg(name, text));
             if (number.status == Queries::NumberReading::NotAboveZero)
                 return bad(QStringLiteral("%1 '%2' is not above 0").arg(name, text));
-            numbers[i] = number.value;
+            numbers[i] = number.setting;
         }
         Query query;
         query.kind = Query::Kind::Rate;

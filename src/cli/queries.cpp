@@ -2,7 +2,6 @@
 
 #include "core_presets.h"
 #include "dialmapping.h"
-#include "markinglines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,8 +51,9 @@ NumberReading readNumber(const QString &text)
     if (!value)
         return {};
     if (text.startsWith(u'-') || *value <= 0)
-        return {NumberReading::NotAboveZero};
-    return {NumberReading::Read, *value};
+        return {NumberReading::NotAboveZero, *value, {}};
+    const bool leadingZeros = separators == 0 && digits.size() > 1 && digits.front() == u'0';
+    return {NumberReading::Read, *value, leadingZeros ? SettingValue(text) : SettingValue(*value)};
 }
 
 QString numberText(double number)
@@ -102,11 +102,7 @@ RateResult rate(const RateQuery &query)
 
 MarkingFields decode(const QString &line1, const QString &line2, const QString &line3)
 {
-    // As the decoder window reads its boxes: the blanks printed in a line are left out.
-    using MarkingLines::withoutBlanks;
-    MarkingFields fields = MarkingFields::initialTexts();
-    DecodeMarking(withoutBlanks(line1), withoutBlanks(line2), withoutBlanks(line3), fields);
-    return fields;
+    return DecodePrinted(line1, line2, line3);
 }
 
 std::vector<StockRow> stockRows(const Rating &current)

@@ -26,6 +26,10 @@ struct NumberReading
     enum Status { Read, Unreadable, NotAboveZero };
     Status status = Unreadable;
     double value = 0;
+    // The value as the settings hold it: a whole number written with leading zeros ("099")
+    // keeps its text, as the compact window's FSB box keeps what was typed, so that it rates
+    // as there; any other number is the number.
+    SettingValue setting;
 };
 NumberReading readNumber(const QString &text);
 // A number as results write it: the settings' text form, with a point.
@@ -40,8 +44,8 @@ const CpuSettings &startupSettings();
 struct RateQuery
 {
     std::optional<CoreType> core;
-    std::optional<double> fsb;
-    std::optional<double> multiplier;
+    std::optional<SettingValue> fsb;
+    std::optional<SettingValue> multiplier;
 };
 CpuSettings settingsFor(const RateQuery &query);
 
@@ -55,7 +59,7 @@ struct RateResult
 };
 RateResult rate(const RateQuery &query);
 
-// A freshly opened decoder window after one decoding step on these lines.
+// What the decoder window shows for these lines, as printed.
 MarkingFields decode(const QString &line1, const QString &line2, const QString &line3);
 
 // The key each decoded field has in JSON, in the window's order.

@@ -192,7 +192,7 @@ QString readValues(const Options &o, Queries::RateQuery &query)
             const Queries::NumberReading number = Queries::readNumber(value);
             switch (number.status) {
             case Queries::NumberReading::Read:
-                *setting = number.value;
+                *setting = number.setting;
                 break;
             case Queries::NumberReading::Unreadable:
                 return QCoreApplication::translate("korvalo-cli", "unreadable value '%1' for %2")

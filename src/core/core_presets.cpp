@@ -126,7 +126,7 @@ void applyCompactStartSettings(CpuSettings &settings)
 {
     settings.cpufsb = CompactStartFsb;
     settings.multi = CompactStartMultiplier;
-    settings.cputype = PalominoThoroughbred;
+    applyCorePreset(compactCoreChoices()[CompactStartCoreIndex].core, settings);
 }
 
 std::optional<CoreType> coreTypeFromName(QStringView name)

@@ -30,7 +30,8 @@ const CorePreset &corePreset(CoreType core);
 // Writes `cputype`, `l2`, `interface` and `amd64` in that order, as the chooser's OK does.
 void applyCorePreset(CoreType core, CpuSettings &settings);
 
-// An entry of the compact windows' core list; only `cputype` follows a choice there.
+// An entry of the compact windows' core list; a choice there writes the core's whole preset,
+// as the chooser's OK does.
 struct CoreChoice
 {
     QStringView text; // "Palomino", "T-Bred"
@@ -53,7 +54,8 @@ inline constexpr qint16 StartupFsbPosition = 67; // agrees with the 133 MHz show
 QString startupFsbText();
 QString startupMultiplierText();
 
-// What a compact window writes when it loads: 133 MHz x 11.5, Palomino/Thoroughbred.
+// What a compact window writes when it loads: 133 MHz x 11.5 and the preset of its first
+// core, Palomino/Thoroughbred.
 void applyCompactStartSettings(CpuSettings &settings);
 inline constexpr int CompactStartCoreIndex = 1; // "Palomino"
 // The compact windows' FSB box as they open: "133".

@@ -1,5 +1,7 @@
 #include "markingdecoder.h"
 
+#include "markinglines.h"
+
 #include <QLatin1String>
 #include <QStringView>
 #include <QVarLengthArray>
@@ -160,13 +162,6 @@ void lookUp(const CodeValue (&table)[N], char16_t code, std::optional<QString> &
 
 } // namespace
 
-MarkingFields MarkingFields::resetTexts()
-{
-    MarkingFields fields;
-    fields[Year] = QString();
-    return fields;
-}
-
 MarkingFields MarkingFields::initialTexts()
 {
     // Before the first reset the model line's labels but the voltage end in a blank.
@@ -202,45 +197,51 @@ int MarkingShift(const QString &text1)
     return shiftOf(Line(text1));
 }
 
-void DecodeMarking(const QString &text1, const QString &text2, const QString &text3,
-                   MarkingFields &fields)
+MarkingFields DecodeMarking(const QString &text1, const QString &text2, const QString &text3)
 {
+    MarkingFields fields = MarkingFields::initialTexts();
+
     const Line line1(text1);
-    const Line line2(text2);
-    if (line1.length() <= 9 || line2.length() <= 9)
-        return;
-    const Line line3(text3);
-    if (line3.length() <= 10) {
-        fields = MarkingFields::resetTexts();
-        return;
+    if (line1.length() >= CodeLineMinLength) {
+        // Positions below are those of an "AXDA" line; shorter prefixes read further left.
+        const int shift = shiftOf(line1);
+
+        const QStringView prefix = line1.mid(1, 4);
+        if (prefix == u"AXDA" || prefix == u"axda")
+            fields[Type] = u"Thoroughbred, 0.13u"_s;
+
+        fields[Speed] = decoded(line1.mid(5 - shift, 4), "+"_L1);
+
+        lookUp(PackagingCodes, line1.codeAt(9 - shift), fields[Packaging]);
+        lookUp(VoltageCodes, line1.codeAt(10 - shift), fields[Voltage]);
+        lookUp(MaxTempCodes, line1.codeAt(11 - shift), fields[MaxTemp]);
+        lookUp(L2CacheCodes, line1.codeAt(12 - shift), fields[L2Cache]);
+        lookUp(SystemBusCodes, line1.codeAt(13 - shift), fields[SystemBus]);
+
+        // A 512 kB cache means Barton, whatever the prefix said.
+        if (line1.codeAt(12 - shift) == u'4')
+            fields[Type] = u"Barton, 0.13u"_s;
     }
 
-    // Positions below are those of an "AXDA" line; shorter prefixes read further left.
-    const int shift = shiftOf(line1);
+    const Line line2(text2);
+    if (line2.length() >= SerialLineMinLength) {
+        // Stops one short of the end: the last character of text 2 is never shown.
+        fields[BatchNo] = line2.mid(line2.length() - 4, 4).toString();
+        fields[Downgraded] = decoded(line2.mid(8, 2), "00+"_L1);
+    }
 
-    const QStringView prefix = line1.mid(1, 4);
-    if (prefix == u"AXDA" || prefix == u"axda")
-        fields[Type] = u"Thoroughbred, 0.13u"_s;
+    const Line line3(text3);
+    if (line3.length() >= SteppingLineMinLength) {
+        fields[Stepping] = line3.mid(1, 5).toString();
+        fields[Year] = decoded("20"_L1, line3.mid(6, 2));
+        fields[Week] = line3.mid(8, 2).toString();
+        fields[Batch] = line3.mid(12, 1).toString();
+    }
+    return fields;
+}
 
-    fields[Speed] = decoded(line1.mid(5 - shift, 4), "+"_L1);
-
-    lookUp(PackagingCodes, line1.codeAt(9 - shift), fields[Packaging]);
-    lookUp(VoltageCodes, line1.codeAt(10 - shift), fields[Voltage]);
-    lookUp(MaxTempCodes, line1.codeAt(11 - shift), fields[MaxTemp]);
-    lookUp(L2CacheCodes, line1.codeAt(12 - shift), fields[L2Cache]);
-    lookUp(SystemBusCodes, line1.codeAt(13 - shift), fields[SystemBus]);
-
-    // A 512 kB cache means Barton, whatever the prefix said.
-    if (line1.codeAt(12 - shift) == u'4')
-        fields[Type] = u"Barton, 0.13u"_s;
-
-    // Stops one short of the end: the last character of text 2 is never shown.
-    fields[BatchNo] = line2.mid(line2.length() - 4, 4).toString();
-
-    fields[Stepping] = line3.mid(1, 5).toString();
-    fields[Year] = decoded("20"_L1, line3.mid(6, 2));
-    fields[Week] = line3.mid(8, 2).toString();
-    fields[Batch] = line3.mid(12, 1).toString();
-
-    fields[Downgraded] = decoded(line2.mid(8, 2), "00+"_L1);
+MarkingFields DecodePrinted(const QString &line1, const QString &line2, const QString &line3)
+{
+    using MarkingLines::withoutBlanks;
+    return DecodeMarking(withoutBlanks(line1), withoutBlanks(line2), withoutBlanks(line3));
 }

@@ -23,14 +23,13 @@ enum class MarkingField {
     Downgraded,
 };
 
-// What the decoder knows of each field: a value, or none. The label goes with the field, not
-// the value, and is added (and translated) where the field is shown. The decoder only
-// overwrites a field whose rule matches, so these values are its memory.
+// What the decoder makes of the code lines: for each field a value, or none. The label goes
+// with the field, not the value, and is added (and translated) where the field is shown.
 struct MarkingFields
 {
     static constexpr qsizetype Count = 13;
 
-    // None shows the label alone, an empty value the label and a blank: the window's empty
+    // None shows the label alone, an empty value the label and a blank: the empty window's
     // texts differ in that blank.
     std::array<std::optional<QString>, Count> values;
 
@@ -50,9 +49,7 @@ struct MarkingFields
     // The thirteen texts in the window's order.
     QStringList texts() const;
 
-    // What every field shows after the code lines have been cleared.
-    static MarkingFields resetTexts();
-    // What the window shows before the first reset; only the trailing blanks differ.
+    // What the window shows with no line long enough to decode.
     static MarkingFields initialTexts();
 
     bool operator==(const MarkingFields &) const = default;
@@ -62,8 +59,17 @@ struct MarkingFields
 // 0 to 3. Characters are counted as code points.
 int MarkingShift(const QString &text1);
 
-// Decodes the three code lines of a package into the fields, cutting fixed positions counted
-// in code points, so a surrogate pair is never split. Leaves a field alone when its rule does
-// not match; running it again on the same texts changes nothing.
-void DecodeMarking(const QString &text1, const QString &text2, const QString &text3,
-                   MarkingFields &fields);
+// The minimum length, in characters, at which each line is decoded on its own.
+inline constexpr qsizetype CodeLineMinLength = 10;
+inline constexpr qsizetype SerialLineMinLength = 10;
+inline constexpr qsizetype SteppingLineMinLength = 11;
+
+// Decodes the three code lines of a package, cutting fixed positions counted in code points,
+// so a surrogate pair is never split. The fields are a function of the lines alone: each line
+// long enough fills its own fields, and every field no line fills (or whose character is in
+// no table) is as on the empty window. The lines are taken as given.
+MarkingFields DecodeMarking(const QString &text1, const QString &text2, const QString &text3);
+
+// The same for the lines as printed on the package, blanks and all, as the decoder window and
+// the terminal mode take them.
+MarkingFields DecodePrinted(const QString &line1, const QString &line2, const QString &line3);

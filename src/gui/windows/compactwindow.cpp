@@ -136,7 +136,7 @@ void CompactWindow::Combo1_click()
     const auto core = CorePresets::compactCoreChoice(Combo1->currentText());
     m_model.apply([core](CpuSettings &s) {
         if (core)
-            s.cputype = *core;
+            CorePresets::applyCorePreset(*core, s);
     });
 }
 

@@ -112,11 +112,8 @@ void DecoderWindow::hideEvent(QHideEvent *event)
 
 void DecoderWindow::Timer1_Timer()
 {
-    // The lines as printed carry blanks ("AQXEA 0345MPMW"); the decoding leaves them out, the
-    // boxes keep what the user typed.
-    using MarkingLines::withoutBlanks;
-    DecodeMarking(withoutBlanks(Text1->text()), withoutBlanks(Text2->text()),
-                  withoutBlanks(Text3->text()), m_fields);
+    // What the boxes hold now, blanks and all, decides every text.
+    m_fields = DecodePrinted(Text1->text(), Text2->text(), Text3->text());
     showFields();
 }
 

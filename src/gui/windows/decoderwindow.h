@@ -35,7 +35,7 @@ private:
     bool pasteLines(const QString &pasted);
     void Command1_Click() { leaveFromOk(); }
 
-    // The decoder only writes fields whose rule matches, so these texts are its memory.
+    // What the lines in the boxes decoded to at the last tick.
     MarkingFields m_fields = MarkingFields::initialTexts();
 
     PasteLineEdit *Text1 = nullptr; // model code line

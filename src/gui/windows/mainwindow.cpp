@@ -227,6 +227,31 @@ void MainWindow::applyChosenModelToDials()
     m_model.UpdateRating();
 }
 
+void MainWindow::showSettings()
+{
+    const CpuSettings &settings = m_model.settings();
+    const NumberFormat &format = m_model.format();
+    // A preset's place where the table has one, else the first place that shows the value; a
+    // value beyond the dial puts it at that end.
+    const qint16 fsbPosition =
+        FsbDialPosition(settings.cpufsb, format)
+            .value_or(FsbPositionFor(
+                int(qBound<double>(MinFsb, settings.cpufsb.toNumber(format).value_or(0), MaxFsb))));
+    const qint16 multiplierPosition =
+        MultiplierDialPosition(settings.multi, format)
+            .value_or(MultiplierPositionFor(settings.multi.toNumber(format).value_or(0)));
+    knob1->initPosition(fsbPosition);
+    knob2->initPosition(multiplierPosition);
+    knob1->setColour(FsbTint(fsbPosition));
+    knob2->setColour(MultiplierTint(multiplierPosition));
+    // The values themselves, also where the dial stops short of them.
+    Label1->setText(settings.cpufsb.toText(format) + QStringLiteral("MHz"));
+    Label2->setText(settings.multi.toText(format) + u'x');
+    updateDialDescriptions();
+    knob1->setAccessibleDescription(tr("%1 MHz").arg(settings.cpufsb.toText(format)));
+    showRating();
+}
+
 QString MainWindow::resultLine() const
 {
     // "AMD AthlonXP 3200+, 512KB L2, 400MHz bus, Socket A interface @ 2200MHz (200MHz × 11x)"

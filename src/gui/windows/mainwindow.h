@@ -24,6 +24,9 @@ public:
     void Form_Load();
     // After the stock chart's OK: the dials move to the chosen model where the table has it.
     void applyChosenModelToDials();
+    // After a compact window: the dials and their texts show the settings it left, as the
+    // stock chart's OK turns them; the dials write nothing back.
+    void showSettings();
 
     // The result as one line for a forum post: the summary, the clock and the settings.
     QString resultLine() const;
