@@ -1,5 +1,6 @@
 #include "linereader.h"
 
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <algorithm>
@@ -43,6 +44,8 @@ private slots:
     void lines_data();
     void lines();
     void aReadErrorEndsTheLines();
+    void readsAFileDescriptor();
+    void anUnreadableFileDescriptorFails();
 };
 
 void TestLineReader::lines_data()
@@ -101,6 +104,35 @@ void TestLineReader::aReadErrorEndsTheLines()
         },
         8);
     QCOMPARE(readAll(reader), (QStringList{"1:a", "2:b"}));
+    QVERIFY(reader.failed());
+}
+
+void TestLineReader::readsAFileDescriptor()
+{
+    // More than one read's worth, so that lines cross the reads.
+    QStringList expected;
+    QByteArray input;
+    for (int i = 1; i <= 30000; ++i) {
+        const QByteArray line = "rate barton 200 " + QByteArray::number(i);
+        input += line + '\n';
+        expected << QString::number(i) + u':' + QString::fromLatin1(line);
+    }
+    QVERIFY(input.size() > 3 * 64 * 1024);
+
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    QCOMPARE(file.write(input), input.size());
+    QVERIFY(file.flush());
+    QVERIFY(file.seek(0));
+    LineReader reader(LineReader::fileDescriptor(file.handle()));
+    QCOMPARE(readAll(reader), expected);
+    QVERIFY(!reader.failed());
+}
+
+void TestLineReader::anUnreadableFileDescriptorFails()
+{
+    LineReader reader(LineReader::fileDescriptor(-1));
+    QCOMPARE(readAll(reader), QStringList());
     QVERIFY(reader.failed());
 }
 

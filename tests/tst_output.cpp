@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +50,9 @@ private slots:
     void messagesStayOnOneLine();
     void largeOutputGoesOutInPieces();
     void aFailedWriteIsReported();
+    void fileDescriptorWritesEveryByte_data();
+    void fileDescriptorWritesEveryByte();
+    void fileDescriptorReportsAFailedWrite();
 };
 
 void TestOutput::jsonStrings_data()
@@ -176,6 +180,42 @@ void TestOutput::aFailedWriteIsReported()
     out.text(u"dropped"_s);
     out.flush();
     QCOMPARE(calls, 1);
+}
+
+void TestOutput::fileDescriptorWritesEveryByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QByteArray large(200000, 'x');
+    for (qsizetype i = 0; i < large.size(); i += 97)
+        large[i] = char('0' + i % 10);
+    QTest::newRow("one byte") << "\n"_ba;
+    QTest::newRow("a line") << "2000+\n1662MHz\n"_ba;
+    QTest::newRow("larger than the buffer") << large;
+}
+
+void TestOutput::fileDescriptorWritesEveryByte()
+{
+    QFETCH(QByteArray, bytes);
+
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    const Output::Sink sink = Output::fileDescriptor(file.handle());
+    QVERIFY(sink(bytes));
+    QVERIFY(sink("end"));
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.readAll(), bytes + "end");
+}
+
+void TestOutput::fileDescriptorReportsAFailedWrite()
+{
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    QFile readOnly(file.fileName());
+    QVERIFY(readOnly.open(QIODevice::ReadOnly));
+    QVERIFY(!Output::fileDescriptor(readOnly.handle())("lost"));
+    QVERIFY(!Output::fileDescriptor(-1)("lost"));
+    QCOMPARE(file.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestOutput)
