@@ -62,6 +62,7 @@ void TestLineReader::lines_data()
     QTest::newRow("CRLF loses the CR") << "ab\r\ncd\r\n"_ba << 8 << QStringList{"1:ab", "2:cd"};
     QTest::newRow("CR inside a line kept") << "a\rb\n"_ba << 8 << QStringList{"1:a\rb"};
     QTest::newRow("lone CR at the end dropped") << "ab\r"_ba << 8 << QStringList{"1:ab"};
+    QTest::newRow("a line of only CR is empty") << "\r\n\r"_ba << 8 << QStringList{"1:", "2:"};
     QTest::newRow("empty lines counted") << "\n\na\n"_ba << 8 << QStringList{"1:", "2:", "3:a"};
     QTest::newRow("NUL is an ordinary byte")
         << "a\0b\n"_ba << 8 << QStringList{QString::fromUtf8("1:a\0b", 5)};

@@ -136,6 +136,9 @@ void TestOutput::messagesStayOnOneLine_data()
     QTest::newRow("newline and tab") << u"a\nb\tc"_s << R"(a\x0ab\x09c)"_ba;
     QTest::newRow("terminal escape") << u"\x1b[31mred"_s << R"(\x1b[31mred)"_ba;
     QTest::newRow("C1 control and line separator") << u"a\u0085b\u2028"_s << R"(a\x85b\x2028)"_ba;
+    QTest::newRow("edges of the control ranges")
+        << u"\x1f \x7f~\x80\x9f\xa0\u2027\u2029\u202a"_s
+        << "\\x1f \\x7f~\\x80\\x9f\xc2\xa0\xe2\x80\xa7\\x2029\xe2\x80\xaa"_ba;
     QTest::newRow("printable non-ASCII kept") << u"Größe"_s
                                               << "Gr\xc3\xb6\xc3\x9f"
                                                  "e"_ba;
