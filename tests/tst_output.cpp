@@ -115,6 +115,7 @@ void TestOutput::textIsUtf8_data()
     QTest::newRow("ASCII") << u"2000+\t1662MHz"_s << "2000+\t1662MHz"_ba;
     QTest::newRow("two-byte") << u"AXDAé"_s << "AXDA\xc3\xa9"_ba;
     QTest::newRow("three-byte after ASCII") << u"x€y"_s << "x\xe2\x82\xacy"_ba;
+    QTest::newRow("last three-byte character") << u"\uffff"_s << "\xef\xbf\xbf"_ba;
     QTest::newRow("four-byte") << (u"a"_s + QChar(0xd83d) + QChar(0xde00))
                                << "a\xf0\x9f\x98\x80"_ba;
     QTest::newRow("lone surrogate replaced") << QString(QChar(0xdfff)) << "\xef\xbf\xbd"_ba;
