@@ -145,6 +145,8 @@ void TestTerminalMode::commandLines_data()
                                                 << usage("unknown option '--fast'") << 2;
     QTest::newRow("error: unknown option given a value")
         << QStringList{"--speed=3"} << none << none << usage("unknown option '--speed'") << 2;
+    QTest::newRow("error: unknown option after a word with its letter")
+        << QStringList{"--stock", "aq", "-q"} << none << none << usage("unknown option '-q'") << 2;
     QTest::newRow("error: unknown letter in a group")
         << QStringList{"-hq"} << none << none << usage("unknown option '-hq'") << 2;
     QTest::newRow("error: a value for a flag") << QStringList{"--stock=yes"} << none << none
@@ -181,8 +183,8 @@ void TestTerminalMode::commandLines_data()
         << QStringList{"--json", "--decode"} << none << none << usage("--decode needs a code line")
         << 2;
     QTest::newRow("error: decode with four lines")
-        << QStringList{"--decode", "1", "2", "3", "4", "5"} << none << none
-        << usage("--decode takes at most three code lines, not 5") << 2;
+        << QStringList{"--decode", "1", "2", "3", "4"} << none << none
+        << usage("--decode takes at most three code lines, not 4") << 2;
 }
 
 void TestTerminalMode::commandLines()
