@@ -14,6 +14,7 @@ private slots:
     void applyLeavesClockSettingsAlone();
     void compactChoices_data();
     void compactChoices();
+    void compactChoicesInListOrder();
     void multiplierItems_data();
     void multiplierItems();
     void startSettings();
@@ -102,6 +103,19 @@ void CorePresetsTest::compactChoices()
     QCOMPARE(found.has_value(), core != 0);
     if (found)
         QCOMPARE(int(*found), core);
+}
+
+void CorePresetsTest::compactChoicesInListOrder()
+{
+    // The compact window lists exactly these, in this order.
+    QStringList texts;
+    QList<int> cores;
+    for (const CoreChoice &choice : compactCoreChoices()) {
+        texts << choice.text.toString();
+        cores << int(choice.core);
+    }
+    QCOMPARE(texts, (QStringList{"Morgan", "Palomino", "T-Bred", "Barton", "AMD64"}));
+    QCOMPARE(cores, (QList<int>{1, 2, 2, 3, 4}));
 }
 
 void CorePresetsTest::multiplierItems_data()

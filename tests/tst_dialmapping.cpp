@@ -176,9 +176,12 @@ void TestDialMapping::stepsByValue()
 void TestDialMapping::everyStepIsOneValue()
 {
     // Twelve presses of Right move twelve values, and the way back lands where it started.
+    // Every walk stops after more steps than the dial has values: a step that sticks fails
+    // here instead of hanging the run.
     QList<int> fsbs{FsbForPosition(FsbMinPosition)};
     qint16 position = FsbMinPosition;
     while (FsbForPosition(position) < 300) {
+        QVERIFY2(fsbs.size() <= 201, "the FSB dial never reaches 300 MHz");
         position = FsbStep(position, DialStep::Up);
         fsbs.append(FsbForPosition(position));
     }
@@ -189,14 +192,17 @@ void TestDialMapping::everyStepIsOneValue()
     QList<double> multipliers{MultiplierForPosition(0)};
     position = 0;
     while (MultiplierForPosition(position) < 24) {
+        QVERIFY2(multipliers.size() <= 39, "the multiplier dial never reaches 24x");
         position = MultiplierStep(position, DialStep::Up);
         multipliers.append(MultiplierForPosition(position));
     }
     QCOMPARE(multipliers.size(), 39);
     for (qsizetype i = 1; i < multipliers.size(); ++i)
         QCOMPARE(multipliers[i], multipliers[i - 1] + 0.5);
-    while (MultiplierForPosition(position) > 5)
+    for (int steps = 0; MultiplierForPosition(position) > 5; ++steps) {
+        QVERIFY2(steps < 39, "the multiplier dial never gets back to 5x");
         position = MultiplierStep(position, DialStep::Down);
+    }
     QCOMPARE(MultiplierForPosition(position), 5.0);
 }
 

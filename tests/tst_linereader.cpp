@@ -1,5 +1,6 @@
 #include "linereader.h"
 
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <algorithm>
@@ -43,6 +44,8 @@ private slots:
     void lines_data();
     void lines();
     void aReadErrorEndsTheLines();
+    void readsAFileDescriptor();
+    void anUnreadableFileDescriptorFails();
 };
 
 void TestLineReader::lines_data()
@@ -59,6 +62,7 @@ void TestLineReader::lines_data()
     QTest::newRow("CRLF loses the CR") << "ab\r\ncd\r\n"_ba << 8 << QStringList{"1:ab", "2:cd"};
     QTest::newRow("CR inside a line kept") << "a\rb\n"_ba << 8 << QStringList{"1:a\rb"};
     QTest::newRow("lone CR at the end dropped") << "ab\r"_ba << 8 << QStringList{"1:ab"};
+    QTest::newRow("a line of only CR is empty") << "\r\n\r"_ba << 8 << QStringList{"1:", "2:"};
     QTest::newRow("empty lines counted") << "\n\na\n"_ba << 8 << QStringList{"1:", "2:", "3:a"};
     QTest::newRow("NUL is an ordinary byte")
         << "a\0b\n"_ba << 8 << QStringList{QString::fromUtf8("1:a\0b", 5)};
@@ -101,6 +105,35 @@ void TestLineReader::aReadErrorEndsTheLines()
         },
         8);
     QCOMPARE(readAll(reader), (QStringList{"1:a", "2:b"}));
+    QVERIFY(reader.failed());
+}
+
+void TestLineReader::readsAFileDescriptor()
+{
+    // More than one read's worth, so that lines cross the reads.
+    QStringList expected;
+    QByteArray input;
+    for (int i = 1; i <= 30000; ++i) {
+        const QByteArray line = "rate barton 200 " + QByteArray::number(i);
+        input += line + '\n';
+        expected << QString::number(i) + u':' + QString::fromLatin1(line);
+    }
+    QVERIFY(input.size() > 3 * 64 * 1024);
+
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    QCOMPARE(file.write(input), input.size());
+    QVERIFY(file.flush());
+    QVERIFY(file.seek(0));
+    LineReader reader(LineReader::fileDescriptor(file.handle()));
+    QCOMPARE(readAll(reader), expected);
+    QVERIFY(!reader.failed());
+}
+
+void TestLineReader::anUnreadableFileDescriptorFails()
+{
+    LineReader reader(LineReader::fileDescriptor(-1));
+    QCOMPARE(readAll(reader), QStringList());
     QVERIFY(reader.failed());
 }
 

@@ -409,32 +409,39 @@ void TestMarkingDecoder::eachLineOnItsOwn()
 void TestMarkingDecoder::surrogatePairAnywhereStaysWhole_data()
 {
     QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("character");
 
-    QTest::newRow("non-BMP character anywhere in text 1") << 0;
-    QTest::newRow("non-BMP character anywhere in text 2") << 1;
-    QTest::newRow("non-BMP character anywhere in text 3") << 2;
+    const QString pair = u"𝄞"_s;
+    QCOMPARE(pair.size(), 2);
+    QTest::newRow("non-BMP character anywhere in text 1") << 0 << pair;
+    QTest::newRow("non-BMP character anywhere in text 2") << 1 << pair;
+    QTest::newRow("non-BMP character anywhere in text 3") << 2 << pair;
+    // A lone half of a pair is a character of its own, never joined to its neighbour.
+    QTest::newRow("lone low surrogate anywhere in text 1") << 0 << QString(QChar(0xdc00));
+    QTest::newRow("lone high surrogate anywhere in text 1") << 0 << QString(QChar(0xd800));
+    QTest::newRow("lone low surrogate anywhere in text 2") << 1 << QString(QChar(0xdfff));
 }
 
 void TestMarkingDecoder::surrogatePairAnywhereStaysWhole()
 {
     QFETCH(int, line);
+    QFETCH(QString, character);
 
     // A character outside the BMP must decode exactly like one inside it.
-    const QString pair = u"𝄞"_s;
     const QString single = u"§"_s;
-    QCOMPARE(pair.size(), 2);
     const QStringList base{u"AXDA2400DKV3C"_s, Example2, Example3};
     for (qsizetype at = 0; at <= base[line].size(); ++at) {
         QStringList withPair = base;
-        withPair[line].insert(at, pair);
+        withPair[line].insert(at, character);
         QStringList withSingle = base;
         withSingle[line].insert(at, single);
 
         const MarkingFields fields = DecodeMarking(withPair[0], withPair[1], withPair[2]);
         const MarkingFields reference = DecodeMarking(withSingle[0], withSingle[1], withSingle[2]);
 
-        verifyWholeCharacters(fields);
-        QCOMPARE(textsOf(fields), textsOf(reference).replaceInStrings(single, pair));
+        if (character.size() == 2)
+            verifyWholeCharacters(fields);
+        QCOMPARE(textsOf(fields), textsOf(reference).replaceInStrings(single, character));
     }
 }
 

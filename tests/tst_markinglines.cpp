@@ -58,7 +58,10 @@ void TestMarkingLines::kinds_data()
     QTest::newRow("a code line needs the packaging letter") << u"AXDA24001"_s << Kind::Unknown;
     QTest::newRow("four letters and three digits") << u"AXDA240"_s << Kind::Unknown;
     QTest::newRow("code line cut after the speed") << u"AXDA2400"_s << Kind::Unknown;
-    QTest::newRow("code line cut after the speed") << u"AXDA2400"_s << Kind::Unknown;
+    QTest::newRow("z is a letter") << u"azda2500dkv4d"_s << Kind::Code;
+    QTest::newRow("stepping line cut after its date") << u"AIUHB0310"_s << Kind::Stepping;
+    QTest::newRow("stepping line with three date digits") << u"AIUHB031"_s << Kind::Unknown;
+    QTest::newRow("a lone digit is a serial line") << u"7"_s << Kind::Serial;
     QTest::newRow("six letters") << u"ABCDEF1234"_s << Kind::Unknown;
     QTest::newRow("empty") << QString() << Kind::Unknown;
     QTest::newRow("non-ASCII digits are no digits") << u"AXDA٢٤٠٠"_s << Kind::Unknown;

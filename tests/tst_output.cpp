@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <cerrno>
@@ -51,6 +52,9 @@ private slots:
     void messagesStayOnOneLine();
     void largeOutputGoesOutInPieces();
     void aFailedWriteIsReported();
+    void fileDescriptorWritesEveryByte_data();
+    void fileDescriptorWritesEveryByte();
+    void fileDescriptorReportsAFailedWrite();
 };
 
 void TestOutput::jsonStrings_data()
@@ -113,6 +117,7 @@ void TestOutput::textIsUtf8_data()
     QTest::newRow("ASCII") << u"2000+\t1662MHz"_s << "2000+\t1662MHz"_ba;
     QTest::newRow("two-byte") << u"AXDAé"_s << "AXDA\xc3\xa9"_ba;
     QTest::newRow("three-byte after ASCII") << u"x€y"_s << "x\xe2\x82\xacy"_ba;
+    QTest::newRow("last three-byte character") << u"\uffff"_s << "\xef\xbf\xbf"_ba;
     QTest::newRow("four-byte") << (u"a"_s + QChar(0xd83d) + QChar(0xde00))
                                << "a\xf0\x9f\x98\x80"_ba;
     QTest::newRow("lone surrogate replaced") << QString(QChar(0xdfff)) << "\xef\xbf\xbd"_ba;
@@ -134,6 +139,9 @@ void TestOutput::messagesStayOnOneLine_data()
     QTest::newRow("newline and tab") << u"a\nb\tc"_s << R"(a\x0ab\x09c)"_ba;
     QTest::newRow("terminal escape") << u"\x1b[31mred"_s << R"(\x1b[31mred)"_ba;
     QTest::newRow("C1 control and line separator") << u"a\u0085b\u2028"_s << R"(a\x85b\x2028)"_ba;
+    QTest::newRow("edges of the control ranges")
+        << u"\x1f \x7f~\x80\x9f\xa0\u2027\u2029\u202a"_s
+        << "\\x1f \\x7f~\\x80\\x9f\xc2\xa0\xe2\x80\xa7\\x2029\xe2\x80\xaa"_ba;
     QTest::newRow("printable non-ASCII kept") << u"Größe"_s
                                               << "Gr\xc3\xb6\xc3\x9f"
                                                  "e"_ba;
@@ -182,6 +190,42 @@ void TestOutput::aFailedWriteIsReported()
     QCOMPARE(calls, 1);
     // Why, for the message; later calls do not wipe it out.
     QCOMPARE(out.error(), ENOSPC);
+}
+
+void TestOutput::fileDescriptorWritesEveryByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QByteArray large(200000, 'x');
+    for (qsizetype i = 0; i < large.size(); i += 97)
+        large[i] = char('0' + i % 10);
+    QTest::newRow("one byte") << "\n"_ba;
+    QTest::newRow("a line") << "2000+\n1662MHz\n"_ba;
+    QTest::newRow("larger than the buffer") << large;
+}
+
+void TestOutput::fileDescriptorWritesEveryByte()
+{
+    QFETCH(QByteArray, bytes);
+
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    const Output::Sink sink = Output::fileDescriptor(file.handle());
+    QVERIFY(sink(bytes));
+    QVERIFY(sink("end"));
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.readAll(), bytes + "end");
+}
+
+void TestOutput::fileDescriptorReportsAFailedWrite()
+{
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    QFile readOnly(file.fileName());
+    QVERIFY(readOnly.open(QIODevice::ReadOnly));
+    QVERIFY(!Output::fileDescriptor(readOnly.handle())("lost"));
+    QVERIFY(!Output::fileDescriptor(-1)("lost"));
+    QCOMPARE(file.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestOutput)

@@ -103,6 +103,10 @@ void TestRatingEngine::ratingTable_data()
         << barton(183, 12) << "3200+"
         << "2196MHz"
         << "AMD AthlonXP 3200+, 512KB L2, 366MHz bus, Socket A interface";
+    QTest::newRow("Barton at 2068 MHz, below the bonus clock, earns nothing")
+        << barton(188, 11) << "2800+"
+        << "2068MHz"
+        << "AMD AthlonXP 2800+, 512KB L2, 376MHz bus, Socket A interface";
     QTest::newRow("Barton at 2100 MHz in class 200 earns 100")
         << barton(200, 10.5) << "3000+"
         << "2100MHz"

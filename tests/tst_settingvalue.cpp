@@ -3,6 +3,10 @@
 
 #include <QTest>
 
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
 class TestSettingValue : public QObject
 {
     Q_OBJECT
@@ -26,6 +30,8 @@ void TestSettingValue::textForm_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("whole number") << SettingValue(133.0) << false << "133";
+    QTest::newRow("one") << SettingValue(1.0) << false << "1";
+    QTest::newRow("minus one") << SettingValue(-1.0) << false << "-1";
     QTest::newRow("half, point locale") << SettingValue(1529.5) << false << "1529.5";
     QTest::newRow("half, comma locale") << SettingValue(1529.5) << true << "1529,5";
     QTest::newRow("one third keeps fifteen digits")
@@ -73,6 +79,13 @@ void TestSettingValue::readsAsNumber_data()
     QTest::newRow("second decimal separator") << SettingValue(u"1.2.3") << false << false << 0.0;
     QTest::newRow("too large for a double")
         << SettingValue(QString(400, u'9')) << false << false << 0.0;
+    const QString tiny = u"0."_s + QString(400, u'0') + u'1';
+    QTest::newRow("too small for a double reads as zero")
+        << SettingValue(tiny) << false << true << 0.0;
+    QTest::newRow("negative and too small reads as minus zero")
+        << SettingValue(u'-' + tiny) << false << true << -0.0;
+    QTest::newRow("too large after leading zeros")
+        << SettingValue(u"-000"_s + QString(400, u'9')) << false << false << 0.0;
 }
 
 void TestSettingValue::readsAsNumber()
@@ -83,8 +96,10 @@ void TestSettingValue::readsAsNumber()
     QFETCH(double, number);
     const auto read = value.toNumber(commaLocale ? NumberFormat::comma() : NumberFormat::point());
     QCOMPARE(read.has_value(), readable);
-    if (readable)
+    if (readable) {
         QCOMPARE(*read, number);
+        QCOMPARE(std::signbit(*read), std::signbit(number));
+    }
 }
 
 void TestSettingValue::length_data()

@@ -1,0 +1,228 @@
+// The terminal mode in this process: options, modes and errors through Terminal::run with
+// streams held in memory. The real program's output is checked by tst_terminal.
+#include "terminal.h"
+
+#include "korvalo_version.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Result
+{
+    QByteArray out;
+    QByteArray err;
+    int status = -1;
+};
+
+// `input == nullptr` stands for standard input that cannot be read.
+Result run(const QStringList &arguments, const QByteArray *input)
+{
+    Result result;
+    qsizetype position = 0;
+    Terminal::Streams streams{[&](char *buffer, qint64 size) -> qint64 {
+                                  if (!input)
+                                      return -1;
+                                  const qint64 n = std::min<qint64>(size, input->size() - position);
+                                  std::memcpy(buffer, input->constData() + position, size_t(n));
+                                  position += n;
+                                  return n;
+                              },
+                              [&](QByteArrayView bytes) {
+                                  result.out += bytes;
+                                  return true;
+                              },
+                              [&](QByteArrayView bytes) {
+                                  result.err += bytes;
+                                  return true;
+                              }};
+    result.status = Terminal::run(QStringList{u"korvalo"_s} + arguments, streams);
+    return result;
+}
+
+QByteArray usage(const QByteArray &message)
+{
+    return "korvalo: " + message + "; see 'korvalo --help'\n";
+}
+
+} // namespace
+
+class TestTerminalMode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wanted_data();
+    void wanted();
+    void commandLines_data();
+    void commandLines();
+    void helpNamesTheProgram();
+    void unreadableInput();
+};
+
+void TestTerminalMode::wanted_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("terminal");
+
+    QTest::newRow("no arguments opens the main window") << QStringList{} << false;
+    QTest::newRow("a word opens a compact window") << QStringList{"mini"} << false;
+    QTest::newRow("an option") << QStringList{"--rate"} << true;
+    QTest::newRow("an option after a word") << QStringList{"mini", "-x"} << true;
+    QTest::newRow("a lone dash") << QStringList{"-"} << true;
+}
+
+void TestTerminalMode::wanted()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, terminal);
+
+    QList<QByteArray> bytes{"korvalo"};
+    for (const QString &argument : arguments)
+        bytes << argument.toUtf8();
+    QList<const char *> argv;
+    for (const QByteArray &argument : bytes)
+        argv << argument.constData();
+    QCOMPARE(Terminal::wanted(int(argv.size()), argv.constData()), terminal);
+}
+
+void TestTerminalMode::commandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QByteArray>("error");
+    QTest::addColumn<int>("status");
+
+    const QByteArray none;
+    QTest::newRow("version") << QStringList{"--decode", "x", "--version"} << none
+                             << "korvalo " KORVALO_VERSION "\n"_ba << none << 0;
+    QTest::newRow("rate: lines")
+        << QStringList{"--rate", "--core", "morgan", "--fsb", "133", "--multiplier", "9"} << none
+        << "900+\n1197MHz\nAMD Duron 900+, 64KB L2, 266MHz bus, Socket A interface\n"_ba << none
+        << 0;
+    QTest::newRow("rate: JSON, invalid")
+        << QStringList{"--rate", "--json", "--fsb", "50", "--multiplier", "1"} << none
+        << R"j({"core":"palomino","fsb":50,"multiplier":1,"rating":"BAD+",)j"
+           R"j("clock":"Invalid CPU settings!","summary":" ","valid":false})j"
+           "\n"_ba
+        << none << 1;
+    QTest::newRow("rate: the last core counts")
+        << QStringList{"--rate", "--core=amd64", "--core", "2", "--fsb", "100", "--multiplier=10"}
+        << none << "900+\n1000MHz\nAMD AthlonXP 900+, 256KB L2, 200MHz bus, Socket A interface\n"_ba
+        << none << 0;
+    QTest::newRow("stock: rows")
+        << QStringList{"--stock", "--core", "barton", "--fsb", "166", "--multiplier", "13"} << none
+        << "1700+\tAthlonXP, 133MHz\t133\t11\t256\t44%\tslower than current settings\n"_ba << none
+        << 0;
+    QTest::newRow("stock: JSON, invalid")
+        << QStringList{"--json", "--stock", "--fsb", "12"} << none
+        << R"j([{"caption":"1700+","column":"AthlonXP, 133MHz","fsb":133,"multiplier":11,)j"
+           R"j("l2":256,"percentage":"","verdict":""})j"_ba
+        << none << 1;
+    QTest::newRow("decode: lines")
+        << QStringList{"--decode", "AXDA3000DKV4D", "Y3210003212345Z", "AQYHA0451LPBW"} << none
+        << "CPU type: Barton, 0.13u\nCPU speed: 3000+\n"_ba << none << 0;
+    QTest::newRow("decode: JSON")
+        << QStringList{"--json", "--decode", "AXDA3000DKV4D"} << none
+        << R"j({"cpu_type":"Barton, 0.13u","cpu_speed":"3000+","packaging":)j"_ba << none << 0;
+    QTest::newRow("batch: text")
+        << QStringList{"--batch"} << "rate 1 133 9\nrate 9 1 1\n"_ba
+        << "900+\t1197MHz\tAMD Duron 900+, 64KB L2, 266MHz bus, Socket A interface\n"
+           "error\tline 2: unknown core '9'\n"_ba
+        << none << 1;
+    QTest::newRow("batch: JSON") << QStringList{"--json", "--batch"} << "decode\n"_ba
+                                 << R"j({"line":1,"error":"decode takes one to three code lines"})j"
+                                    "\n"_ba
+                                 << none << 1;
+
+    QTest::newRow("error: unknown long option") << QStringList{"--stock", "--fast"} << none << none
+                                                << usage("unknown option '--fast'") << 2;
+    QTest::newRow("error: unknown option given a value")
+        << QStringList{"--speed=3"} << none << none << usage("unknown option '--speed'") << 2;
+    QTest::newRow("error: unknown option after a word with its letter")
+        << QStringList{"--stock", "aq", "-q"} << none << none << usage("unknown option '-q'") << 2;
+    QTest::newRow("error: unknown letter in a group")
+        << QStringList{"-hq"} << none << none << usage("unknown option '-hq'") << 2;
+    QTest::newRow("error: a value for a flag") << QStringList{"--stock=yes"} << none << none
+                                               << usage("option '--stock' takes no value") << 2;
+    QTest::newRow("error: missing value before --")
+        << QStringList{"--rate", "--core", "--"} << none << none
+        << usage("missing value after '--core'") << 2;
+    QTest::newRow("error: an option as the value")
+        << QStringList{"--fsb", "--json", "--rate"} << none << none
+        << usage("missing value after '--fsb'") << 2;
+    QTest::newRow("error: unknown core")
+        << QStringList{"--rate", "--core", "0"} << none << none
+        << usage("unknown core '0' for --core: use morgan, palomino, thoroughbred, barton, "
+                 "amd64 or 1 to 4")
+        << 2;
+    QTest::newRow("error: unreadable multiplier, escaped")
+        << QStringList{"--stock", "--multiplier", "1\t2\x1b"} << none << none
+        << usage("unreadable value '1\\x092\\x1b' for --multiplier") << 2;
+    QTest::newRow("error: unreadable FSB")
+        << QStringList{"--rate", "--fsb", "1.2.3"} << none << none
+        << usage("unreadable value '1.2.3' for --fsb") << 2;
+    QTest::newRow("error: two modes") << QStringList{"--stock", "--batch"} << none << none
+                                      << usage("--stock and --batch cannot be used together") << 2;
+    QTest::newRow("error: no mode") << QStringList{"--fsb", "133"} << none << none
+                                    << usage("nothing to do: give --rate, --decode, --stock or "
+                                             "--batch")
+                                    << 2;
+    QTest::newRow("error: settings with decode")
+        << QStringList{"--decode", "x", "--multiplier", "9"} << none << none
+        << usage("--multiplier goes with --rate or --stock only, not with --decode") << 2;
+    QTest::newRow("error: a word with stock")
+        << QStringList{"--stock", "x"} << none << none << usage("unexpected argument 'x'") << 2;
+    QTest::newRow("error: decode without a line")
+        << QStringList{"--json", "--decode"} << none << none << usage("--decode needs a code line")
+        << 2;
+    QTest::newRow("error: decode with four lines")
+        << QStringList{"--decode", "1", "2", "3", "4"} << none << none
+        << usage("--decode takes at most three code lines, not 4") << 2;
+}
+
+void TestTerminalMode::commandLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, output);
+    QFETCH(QByteArray, error);
+    QFETCH(int, status);
+
+    // Long results are compared by their start.
+    const Result result = run(arguments, &input);
+    QCOMPARE(result.out.left(output.size()), output);
+    if (output.isEmpty())
+        QCOMPARE(result.out, output);
+    QCOMPARE(result.err, error);
+    QCOMPARE(result.status, status);
+}
+
+void TestTerminalMode::helpNamesTheProgram()
+{
+    const QByteArray none;
+    const Result help = run({"--help"}, &none);
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.err, QByteArray());
+    QVERIFY(help.out.startsWith("Usage: korvalo [options] [LINE1 [LINE2 [LINE3]]]\n"));
+    QVERIFY(help.out.contains("\n  korvalo --rate --core barton --fsb 200 --multiplier 11\n"));
+    QCOMPARE(run({"-h", "--bogus-free", "--rate"}, &none).status, 2);
+    QCOMPARE(run({"--stock", "-h"}, &none).out, help.out);
+}
+
+void TestTerminalMode::unreadableInput()
+{
+    const Result result = run({"--batch"}, nullptr);
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(result.err, "korvalo: cannot read standard input\n"_ba);
+    QCOMPARE(result.status, 1);
+}
+
+QTEST_GUILESS_MAIN(TestTerminalMode)
+#include "tst_terminalmode.moc"
