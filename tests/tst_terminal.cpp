@@ -2,6 +2,7 @@
 // exit status; no display needed; the same output in every locale; a batch that answers as
 // it reads and keeps its memory.
 #include "korvalo_version.h"
+#include "support/terminalrows.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -162,11 +163,7 @@ private slots:
 
 void TestTerminal::commandLines_data()
 {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QByteArray>("output");
-    QTest::addColumn<QByteArray>("error");
-    QTest::addColumn<int>("status");
+    KorvaloTest::addTerminalColumns();
 
     const QByteArray none;
     const QByteArray version = "korvalo " KORVALO_VERSION "\n";

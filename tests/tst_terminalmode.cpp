@@ -3,6 +3,7 @@
 #include "terminal.h"
 
 #include "korvalo_version.h"
+#include "support/terminalrows.h"
 
 #include <QTest>
 
@@ -93,11 +94,7 @@ void TestTerminalMode::wanted()
 
 void TestTerminalMode::commandLines_data()
 {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QByteArray>("output");
-    QTest::addColumn<QByteArray>("error");
-    QTest::addColumn<int>("status");
+    KorvaloTest::addTerminalColumns();
 
     const QByteArray none;
     QTest::newRow("version") << QStringList{"--decode", "x", "--version"} << none
