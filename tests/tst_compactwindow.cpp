@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +45,7 @@ private slots:
     void commandLineWindowEndsProgram();
     void amd64KeepsFamilyAndSocket();
     void frameHasCaptionAndCloseBoxOnly();
+    void backShowsItsFocus();
     void minimisedProgramStaysInTheTaskBar();
     void drawnToolFrame();
 
@@ -374,23 +376,36 @@ void CompactWindowTest::multiplierItemsReadWithOwnSeparator()
 
 void CompactWindowTest::closingReturnsToMainWindow_data()
 {
-    QTest::addColumn<bool>("byBack");
+    // A click on BACK, a key on BACK as it holds the focus at opening, or the close box.
+    QTest::addColumn<int>("key"); // 0: a mouse click; -1: the close box
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
 
-    QTest::newRow("BACK") << true;
-    QTest::newRow("close box") << false;
+    QTest::newRow("BACK clicked") << 0 << Qt::KeyboardModifiers();
+    QTest::newRow("Space on BACK") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    QTest::newRow("Enter on BACK") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter on BACK")
+        << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("close box") << -1 << Qt::KeyboardModifiers();
 }
 
 void CompactWindowTest::closingReturnsToMainWindow()
 {
-    QFETCH(bool, byBack);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
 
     QVERIFY2(open(QStringLiteral("MINI")), qPrintable(m_missing));
-    if (byBack)
+    if (key == 0) {
         QTest::mouseClick(Command1, Qt::LeftButton);
-    else
+    } else if (key < 0) {
         window->close();
+    } else {
+        QApplication::setActiveWindow(window);
+        QVERIFY(Command1->hasFocus());
+        QTest::keyClick(Command1, Qt::Key(key), modifiers);
+    }
 
-    QVERIFY(!m_f->app->compactWindow());
+    // A key presses the button as a user sees it pressed: the click comes a moment later.
+    QTRY_VERIFY(!m_f->app->compactWindow());
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form1")});
     QCOMPARE(m_f->main()->ratingText(), QStringLiteral("1800+"));
     QCOMPARE(mainText("Label4"), QStringLiteral("1529MHz"));
@@ -437,6 +452,18 @@ void CompactWindowTest::amd64KeepsFamilyAndSocket()
     QCOMPARE(m_f->main()->ratingText(), QStringLiteral("2700+"));
     QCOMPARE(mainText("Label5"),
              QStringLiteral("AMD AthlonXP 2700+, 256KB L2, 266MHz bus, Socket A interface"));
+}
+
+void CompactWindowTest::backShowsItsFocus()
+{
+    QVERIFY2(open(QStringLiteral("MINI")), qPrintable(m_missing));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(Command1->hasFocus());
+    const QImage focused = Command1->grab().toImage();
+    Text3->setFocus();
+    QVERIFY(!Command1->hasFocus());
+    const QImage unfocused = Command1->grab().toImage();
+    QVERIFY2(focused != unfocused, "BACK looks the same with and without the focus");
 }
 
 void CompactWindowTest::frameHasCaptionAndCloseBoxOnly()

@@ -202,10 +202,10 @@ void KeyboardTest::arrowsWalkTheOptions_data()
         << "Form2"
         << "Option5" << QList<int>(3, Qt::Key_Up) << QStringList{"Option3", "Option2", "Option1"}
         << "Option1";
-    QTest::newRow("stock chart: Down only moves the focus, nothing is chosen")
+    QTest::newRow("stock chart: from no choice, Down chooses as it goes")
         << "Command2"
         << "Form3"
-        << "Option3" << down3 << QStringList{"Option4", "Option5", "Option6"} << "";
+        << "Option3" << down3 << QStringList{"Option4", "Option5", "Option6"} << "Option6";
     QTest::newRow("stock chart: Space chooses, then Down chooses down the first column")
         << "Command2"
         << "Form3"
@@ -213,11 +213,15 @@ void KeyboardTest::arrowsWalkTheOptions_data()
         << QStringList{"Option3",  "Option4", "Option5",  "Option6", "Option7",
                        "Option15", "Option2", "Option16", "Option1"}
         << "Option1";
-    QTest::newRow("stock chart: Right crosses the four columns")
+    QTest::newRow("stock chart: Right crosses the four columns, choosing as it goes")
         << "Command2"
         << "Form3"
         << "Option3" << QList<int>(3, Qt::Key_Right)
-        << QStringList{"Option9", "Option13", "Option18"} << "";
+        << QStringList{"Option9", "Option13", "Option18"} << "Option18";
+    QTest::newRow("stock chart: Up from the first option stays and chooses nothing")
+        << "Command2"
+        << "Form3"
+        << "Option3" << QList<int>{Qt::Key_Up} << QStringList{"Option3"} << "";
 }
 
 void KeyboardTest::arrowsWalkTheOptions()
