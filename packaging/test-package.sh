@@ -215,7 +215,7 @@ check_binary() {
     while IFS= read -r line; do
         case $line in
         "$program:" | *": yes" | *": yes "*) ;;
-        *"Control flow integrity: no, not found!") ;;
+        *"Control flow integrity: no, not found! (ignored)") ;;
         *"Stack clash protection: unknown, no -fstack-clash-protection instructions found")
             producers=$(readelf --debug-dump=info --dwarf-depth=1 "$built_program" |
                 sed -n 's/.*DW_AT_producer *: (.*): \(GNU C.*\)/\1/p')
