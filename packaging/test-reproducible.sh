@@ -5,7 +5,8 @@
 # (by NEWS's newest release outside a git checkout), as SOURCE_DATE_EPOCH asks. Outside a git
 # checkout the two trees are copies of the source tree.
 # The checkouts and their builds stay in <build dir>/reproducible, so later runs of the first
-# rebuild only what changed; the second's files are dated anew at every run.
+# rebuild only what changed; the second is built afresh, since its files, dated back, would
+# look older than what an earlier run built from them.
 # Usage: test-reproducible.sh <build dir> <source dir>
 set -uo pipefail
 
@@ -61,6 +62,7 @@ checkout() {
 for tree in first second; do
     checkout "$work/$tree-tree"
     if [ $tree = second ]; then
+        rm -rf "$work/$tree-build"
         # Files a few years older than the first checkout's, the way a checkout made at
         # another time has them.
         find "$work/$tree-tree" -path "$work/$tree-tree/.git" -prune -o -print0 |
