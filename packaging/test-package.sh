@@ -47,7 +47,7 @@ source_dir=$2
 built_program=$3
 
 for tool in cpack dpkg-deb dpkg-query apt-get desktop-file-validate appstreamcli lintian \
-    hardening-check readelf xvfb-run xdotool xprop; do
+    hardening-check readelf objdump xvfb-run xdotool xprop; do
     command -v "$tool" >/dev/null || {
         echo "FAIL: $tool is missing (scripts/deps.sh lists the test packages)" >&2
         exit 1
@@ -178,17 +178,44 @@ check "lintian --pedantic --display-info --display-experimental" timeout 600 "${
     fail "lintian ended with status $?"
 [ -z "$check_output" ] || fail "lintian reports tags"
 
+# check_cet_claim <program>: a binary marked for indirect-branch tracking has endbr64 at the
+# start of the functions the loader and libc call into; the start-up files' do not have it, so
+# a binary linked from them claims no IBT. Shadow stacks are claimed with it or not at all.
+check_cet_claim() {
+    local program=$1 features entry place first
+    features=$(readelf --notes "$program" | sed -n 's/^ *Properties: x86 feature: //p')
+    echo "== x86 features claimed by $program: ${features:-none}"
+    case $features in
+    *IBT*)
+        # By the entry point and the sections, which a stripped binary keeps too.
+        entry=$(readelf --file-header "$program" | sed -n 's/^ *Entry point address: *//p')
+        for place in "_start --start-address=$entry" "_init -j .init" "_fini -j .fini"; do
+            # shellcheck disable=SC2086 # the options are words
+            first=$(objdump --no-show-raw-insn -d ${place#* } "$program" |
+                sed -n 's/^ *[0-9a-f]*:[[:space:]]*//p' | head -1)
+            [ "${first%% *}" = endbr64 ] ||
+                fail "$program claims IBT, but ${place%% *} begins with '$first', not endbr64"
+        done
+        ;;
+    *SHSTK*) fail "$program claims shadow stacks without IBT" ;;
+    esac
+    echo "PASS: $program claims no control-flow protection that its code lacks"
+}
+
 # check_binary <program>: hardened as Debian's own packages, no RUNPATH, no .comment, and the
 # same build as the one in the build tree.
 check_binary() {
     local program=$1 line producers
-    check "hardening-check $program" hardening-check "$program" ||
-        fail "hardening-check fails on $program"
+    # Control-flow protection as Debian's own packages have it: compiled in, but not claimed
+    # for the whole binary, whose start-up code carries none (checked below).
+    check "hardening-check --nocfprotection $program" hardening-check --nocfprotection \
+        "$program" || fail "hardening-check fails on $program"
     # hardening-check finds stack-clash probes only in functions whose frames exceed a page,
     # and Korvalo has none; for that line the compiler's record of its options has to show it.
     while IFS= read -r line; do
         case $line in
         "$program:" | *": yes" | *": yes "*) ;;
+        *"Control flow integrity: no, not found! (ignored)") ;;
         *"Stack clash protection: unknown, no -fstack-clash-protection instructions found")
             producers=$(readelf --debug-dump=info --dwarf-depth=1 "$built_program" |
                 sed -n 's/.*DW_AT_producer *: (.*): \(GNU C.*\)/\1/p')
@@ -201,6 +228,7 @@ check_binary() {
         *) fail "hardening-check: $line" ;;
         esac
     done <<<"$check_output"
+    check_cet_claim "$program"
     build_id() {
         readelf --notes "$1" | sed -n 's/^ *Build ID: //p'
     }

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Builds the package of this tree a second time, in another build directory with the same
+# Builds the package of this tree's last commit twice, from two checkouts whose files have
+# different modification times, each in a build directory of its own with the first build's
 # settings, and checks that both packages are the same bytes and are dated by the last commit
-# (by NEWS's newest release outside a git checkout), as SOURCE_DATE_EPOCH asks.
-# The second build stays in <build dir>/reproducible/second-tree, so later runs only rebuild
-# what changed.
+# (by NEWS's newest release outside a git checkout), as SOURCE_DATE_EPOCH asks. Outside a git
+# checkout the two trees are copies of the source tree.
+# The checkouts and their builds stay in <build dir>/reproducible, so later runs of the first
+# rebuild only what changed; the second is built afresh, since its files, dated back, would
+# look older than what an earlier run built from them.
 # Usage: test-reproducible.sh <build dir> <source dir>
 set -uo pipefail
 
 build_dir=$(cd "$1" && pwd)
-source_dir=$2
-second=$build_dir/reproducible/second-tree
-out=$build_dir/reproducible/packages
+source_dir=$(cd "$2" && pwd)
+work=$build_dir/reproducible
+out=$work/packages
 started=$SECONDS
 
 fail() {
@@ -27,7 +30,7 @@ quietly() {
 }
 
 rm -rf "$out"
-mkdir -p "$out" "$second"
+mkdir -p "$out"
 
 # The first build's settings, so the two differ only in where they are built.
 names='KORVALO_[A-Z_]+|CMAKE_BUILD_TYPE|CMAKE_CXX_COMPILER|CMAKE_CXX_FLAGS[A-Z_]*'
@@ -38,16 +41,40 @@ while IFS= read -r entry; do
 done < <(grep -E "^($names):[A-Z]+=" "$build_dir/CMakeCache.txt" | grep -v ':INTERNAL=')
 generator=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$build_dir/CMakeCache.txt")
 
-echo "== second build in $second"
-quietly cmake -S "$source_dir" -B "$second" -G "$generator" -DBUILD_TESTING=OFF "${settings[@]}"
-# What the package holds: the program and the generated desktop files.
-quietly cmake --build "$second" --target korvalo korvalo_desktop_files
-echo "built in $((SECONDS - started)) s"
+# checkout <dir>: the source's last commit in <dir>, or a copy of the source tree outside git.
+commit=$(git -C "$source_dir" rev-parse HEAD 2>/dev/null)
+checkout() {
+    if [ -n "$commit" ]; then
+        [ -d "$1/.git" ] || quietly git init -q "$1"
+        quietly git -C "$1" fetch -q --no-tags "$source_dir" "$commit"
+        quietly git -C "$1" checkout -q --force --detach "$commit"
+        quietly git -C "$1" clean -q -d -x --force
+    else
+        rm -rf "$1"
+        mkdir -p "$1"
+        (cd "$source_dir" && tar -c --exclude="./${build_dir#"$source_dir"/}" .) |
+            tar -x -C "$1" || fail "cannot copy $source_dir"
+    fi
+}
+[ -z "$commit" ] || [ -z "$(git -C "$source_dir" status --porcelain --untracked-files=no)" ] ||
+    echo "note: changes not committed in $source_dir are not in the packages"
 
 for tree in first second; do
-    dir=$build_dir
-    [ $tree = first ] || dir=$second
-    quietly cpack --config "$dir/CPackConfig.cmake" -G DEB -B "$out/$tree"
+    checkout "$work/$tree-tree"
+    if [ $tree = second ]; then
+        rm -rf "$work/$tree-build"
+        # Files a few years older than the first checkout's, the way a checkout made at
+        # another time has them.
+        find "$work/$tree-tree" -path "$work/$tree-tree/.git" -prune -o -print0 |
+            xargs -0 touch -h -d '2001-02-03 04:05:06 UTC' || fail "cannot date the second tree"
+    fi
+    echo "== $tree build in $work/$tree-build"
+    quietly cmake -S "$work/$tree-tree" -B "$work/$tree-build" -G "$generator" \
+        -DBUILD_TESTING=OFF "${settings[@]}"
+    # What the package holds: the program and the generated desktop files.
+    quietly cmake --build "$work/$tree-build" --target korvalo korvalo_desktop_files
+    echo "built in $((SECONDS - started)) s"
+    quietly cpack --config "$work/$tree-build/CPackConfig.cmake" -G DEB -B "$out/$tree"
     debs=("$out/$tree"/korvalo_*.deb)
     [ -f "${debs[0]}" ] || fail "cpack made no package in $out/$tree"
     declare "deb_$tree=${debs[0]}"

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -76,6 +77,8 @@ private slots:
     void escapeAndCloseGoAsOkDoes();
     void contactLineShowsTheMessageBeforeTheSecretWindow();
     void auRevouirEndsTheProgram();
+    void secretMessageAndWindowOpenOnTheAboutWindow_data();
+    void secretMessageAndWindowOpenOnTheAboutWindow();
     void secretWindowKeepsItsControlsInPlaceWhenResized();
     void versionSitsInAnEmptyCorner();
 };
@@ -183,6 +186,70 @@ void TestAboutWindow::auRevouirEndsTheProgram()
     QVERIFY(f.app->hasEnded());
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+void TestAboutWindow::secretMessageAndWindowOpenOnTheAboutWindow_data()
+{
+    // Where the about window is moved before the contact line is clicked, from the screen's
+    // top left corner; none: where it opened. `corner`: the screen's corner that the message
+    // box and the secret window must sit in when they cannot be centred, none when they can.
+    QTest::addColumn<QPoint>("aboutAt");
+    QTest::addColumn<QString>("corner");
+
+    QTest::newRow("where it opened") << QPoint(-1, -1) << "";
+    QTest::newRow("at the screen's top left corner") << QPoint(0, 0) << "";
+    QTest::newRow("dragged partly off the top left") << QPoint(-300, -250) << "top left";
+    QTest::newRow("dragged partly off the bottom right") << QPoint(10000, 10000) << "bottom right";
+}
+
+void TestAboutWindow::secretMessageAndWindowOpenOnTheAboutWindow()
+{
+    QFETCH(QPoint, aboutAt);
+    QFETCH(QString, corner);
+    Fixture f;
+
+    QRect screen;
+    QRect about;
+    QRect box;
+    QRect secret;
+    openAbout(f, [&](AboutWindow *open) {
+        screen = open->screen()->availableGeometry();
+        if (aboutAt == QPoint(10000, 10000))
+            open->move(screen.bottomRight() - QPoint(60, 50));
+        else if (aboutAt != QPoint(-1, -1))
+            open->move(screen.topLeft() + aboutAt);
+        about = open->frameGeometry();
+        const auto boxPoll = whenModal(QStringLiteral("KorvaloMessage"),
+                                       [&](QWidget *modal) { box = modal->frameGeometry(); });
+        clickContactLine(open, [&](SecretWindow *shown) {
+            secret = shown->frameGeometry();
+            shown->close();
+        });
+    });
+
+    QVERIFY(!box.isEmpty());
+    QVERIFY(!secret.isEmpty());
+    for (const QRect &window : {box, secret}) {
+        QVERIFY2(screen.contains(window), qPrintable(QStringLiteral("%1,%2 %3x%4 off the screen")
+                                                         .arg(window.x())
+                                                         .arg(window.y())
+                                                         .arg(window.width())
+                                                         .arg(window.height())));
+        if (corner.isEmpty()) {
+            QVERIFY(screen.contains(about));
+            // Half a pixel either way where the two sizes differ by an odd number.
+            const QPointF off = QRectF(window).center() - QRectF(about).center();
+            QVERIFY2(qAbs(off.x()) <= 0.5 && qAbs(off.y()) <= 0.5,
+                     qPrintable(QStringLiteral("%1,%2 off the about window's centre")
+                                    .arg(off.x())
+                                    .arg(off.y())));
+        } else if (corner == u"top left") {
+            QCOMPARE(window.topLeft(), screen.topLeft());
+        } else {
+            QCOMPARE(window.bottomRight(), screen.bottomRight());
+        }
+    }
+    QCOMPARE(f.ends, 0);
 }
 
 void TestAboutWindow::secretWindowKeepsItsControlsInPlaceWhenResized()

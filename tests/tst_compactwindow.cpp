@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +53,7 @@ private slots:
     void backShowsOneSetting_data();
     void backShowsOneSetting();
     void frameHasCaptionAndCloseBoxOnly();
+    void backShowsItsFocus();
     void minimisedProgramStaysInTheTaskBar();
     void drawnToolFrame();
 
@@ -382,23 +384,36 @@ void CompactWindowTest::multiplierItemsReadWithOwnSeparator()
 
 void CompactWindowTest::closingReturnsToMainWindow_data()
 {
-    QTest::addColumn<bool>("byBack");
+    // A click on BACK, a key on BACK as it holds the focus at opening, or the close box.
+    QTest::addColumn<int>("key"); // 0: a mouse click; -1: the close box
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
 
-    QTest::newRow("BACK") << true;
-    QTest::newRow("close box") << false;
+    QTest::newRow("BACK clicked") << 0 << Qt::KeyboardModifiers();
+    QTest::newRow("Space on BACK") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    QTest::newRow("Enter on BACK") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter on BACK")
+        << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("close box") << -1 << Qt::KeyboardModifiers();
 }
 
 void CompactWindowTest::closingReturnsToMainWindow()
 {
-    QFETCH(bool, byBack);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
 
     QVERIFY2(open(QStringLiteral("MINI")), qPrintable(m_missing));
-    if (byBack)
+    if (key == 0) {
         QTest::mouseClick(Command1, Qt::LeftButton);
-    else
+    } else if (key < 0) {
         window->close();
+    } else {
+        QApplication::setActiveWindow(window);
+        QVERIFY(Command1->hasFocus());
+        QTest::keyClick(Command1, Qt::Key(key), modifiers);
+    }
 
-    QVERIFY(!m_f->app->compactWindow());
+    // A key presses the button as a user sees it pressed: the click comes a moment later.
+    QTRY_VERIFY(!m_f->app->compactWindow());
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form1")});
     QCOMPARE(m_f->text(QStringLiteral("Label3")), QStringLiteral("1800+"));
     QCOMPARE(mainText("Label4"), QStringLiteral("1529MHz"));
@@ -558,6 +573,18 @@ void CompactWindowTest::backShowsOneSetting()
              (terminal.rating.valid ? mainText("Label5") + QStringLiteral(" @ ")
                                     : mainText("Label3") + QStringLiteral(", ")) +
                  mainText("Label4") + QStringLiteral(" (%1MHz \u00d7 %2x)").arg(fsb, multiplier));
+}
+
+void CompactWindowTest::backShowsItsFocus()
+{
+    QVERIFY2(open(QStringLiteral("MINI")), qPrintable(m_missing));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(Command1->hasFocus());
+    const QImage focused = Command1->grab().toImage();
+    Text3->setFocus();
+    QVERIFY(!Command1->hasFocus());
+    const QImage unfocused = Command1->grab().toImage();
+    QVERIFY2(focused != unfocused, "BACK looks the same with and without the focus");
 }
 
 void CompactWindowTest::frameHasCaptionAndCloseBoxOnly()

@@ -31,17 +31,25 @@ QString announcement(QWidget *window)
     return iface ? iface->text(QAccessible::Name) : u"(no status text)"_s;
 }
 
-// How a copy is asked for: Ctrl+C, a right click on a result, or the Menu key.
-enum class Ask { CtrlC, RightClick, MenuKey };
+// How a copy is asked for: Ctrl+C, a right click on a result, or the Menu key, then Copy
+// clicked or (MenuKeyEnter) taken at once with Enter.
+enum class Ask { CtrlC, RightClick, MenuKey, MenuKeyEnter };
 
-// Picks Copy in the context menu that `open` brings up; false when none came up.
-[[nodiscard]] bool copyFromMenu(const std::function<void()> &open)
+// Picks Copy in the context menu that `open` brings up, by a click or by Enter on the entry
+// the menu opened with; false when no menu came up or Enter left it open.
+[[nodiscard]] bool copyFromMenu(const std::function<void()> &open, bool byEnter = false)
 {
     bool picked = false;
-    QTimer::singleShot(0, [&picked] {
+    QTimer::singleShot(0, [&picked, byEnter] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
+        if (byEnter) {
+            QTest::keyClick(menu, Qt::Key_Return);
+            picked = !menu->isVisible();
+            menu->close();
+            return;
+        }
         for (QAction *action : menu->actions()) {
             if (action->text() == u"&Copy") {
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
@@ -70,12 +78,15 @@ enum class Ask { CtrlC, RightClick, MenuKey };
             QApplication::sendEvent(result, &menu);
         });
     case Ask::MenuKey:
-        return copyFromMenu([focus] {
-            focus->setFocus();
-            QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(2, 2),
-                                   focus->mapToGlobal(QPoint(2, 2)));
-            QApplication::sendEvent(focus, &menu);
-        });
+    case Ask::MenuKeyEnter:
+        return copyFromMenu(
+            [focus] {
+                focus->setFocus();
+                QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                       focus->mapToGlobal(QPoint(2, 2)));
+                QApplication::sendEvent(focus, &menu);
+            },
+            how == Ask::MenuKeyEnter);
     }
     return false;
 }
@@ -115,6 +126,7 @@ void TestCopy::mainWindowResult_data()
     QTest::newRow("Ctrl+C at start-up") << Ask::CtrlC << false << false << startUp;
     QTest::newRow("right click on the rating") << Ask::RightClick << false << false << startUp;
     QTest::newRow("Menu key on a dial") << Ask::MenuKey << false << false << startUp;
+    QTest::newRow("Menu key then Enter") << Ask::MenuKeyEnter << false << false << startUp;
     QTest::newRow("Barton 200 x 11, as a forum post reads it")
         << Ask::CtrlC << true << false
         << u"AMD AthlonXP 3200+, 512KB L2, 400MHz bus, Socket A interface @ 2200MHz "
@@ -161,6 +173,8 @@ void TestCopy::compactWindowResult_data()
         << "13" << u"2300+ (Barton, 133MHz × 13x)"_s;
     QTest::newRow("Menu key on BACK") << Ask::MenuKey << "AMD64"
                                       << "12" << u"2800+ (AMD64, 133MHz × 12x)"_s;
+    QTest::newRow("Menu key then Enter on BACK") << Ask::MenuKeyEnter << ""
+                                                 << "" << u"1800+ (Palomino, 133MHz × 11.5x)"_s;
 }
 
 void TestCopy::compactWindowResult()

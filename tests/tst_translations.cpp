@@ -1,6 +1,8 @@
 #include "languages.h"
+#include "skin/skinstyle.h"
 #include "support/korvalotest.h"
 #include "widgets/picturebutton.h"
+#include "windows/aboutwindow.h"
 #include "windows/compactwindow.h"
 #include "windows/decoderwindow.h"
 #include "windows/mainwindow.h"
@@ -8,16 +10,22 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
+#include <functional>
 #include <memory>
 
 using namespace KorvaloTest;
@@ -48,6 +56,110 @@ private:
     QTranslator m_program;
     QTranslator m_qt;
 };
+
+// The rounded rectangle `id` of the art `name` (x, y, width, height, rx), as the art is drawn
+// into a box of `size`.
+QPainterPath artShape(const QString &name, const QString &id, QSizeF size)
+{
+    QFile file(Skin::artPath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader svg(&file);
+    QSizeF viewBox;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = svg.attributes();
+        if (svg.name() == u"svg") {
+            const QStringList box = a.value(u"viewBox"_s).toString().split(u' ');
+            viewBox = QSizeF(box.value(2).toDouble(), box.value(3).toDouble());
+        } else if (a.value(u"id"_s) == id) {
+            const double sx = size.width() / viewBox.width();
+            const double sy = size.height() / viewBox.height();
+            const double rx = a.value(u"rx"_s).toDouble();
+            QPainterPath shape;
+            shape.addRoundedRect(
+                QRectF(a.value(u"x"_s).toDouble() * sx, a.value(u"y"_s).toDouble() * sy,
+                       a.value(u"width"_s).toDouble() * sx, a.value(u"height"_s).toDouble() * sy),
+                rx * sx, rx * sy);
+            return shape;
+        }
+    }
+    return {};
+}
+
+// The pixels a control's text puts on the screen: what changes in `area` when it goes.
+QRect inkOf(QWidget *area, const std::function<void(bool shown)> &show)
+{
+    const QImage with = area->grab().toImage();
+    show(false);
+    const QImage without = area->grab().toImage();
+    show(true);
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    // Grabs are in device pixels.
+    const qreal ratio = with.devicePixelRatio();
+    return QRectF(QPointF(ink.topLeft()) / ratio, QSizeF(ink.size()) / ratio).toAlignedRect();
+}
+
+// Room a text keeps from the edge of the art it stands on.
+constexpr int ArtMargin = 2;
+
+// The ink of `text` lies inside `shape` with room to spare.
+bool standsInside(const QPainterPath &shape, const QRect &ink)
+{
+    return !ink.isEmpty() &&
+           shape.contains(QRectF(ink).adjusted(-ArtMargin, -ArtMargin, ArtMargin, ArtMargin));
+}
+
+// The main window's QUIT and MINI on their halves of the dark plate, which the line across it
+// divides.
+QStringList offTheirPlate(QWidget *window)
+{
+    QStringList off;
+    const QPainterPath plate = artShape(u"main-skin"_s, u"plate"_s, window->size());
+    const QRectF line = artShape(u"main-skin"_s, u"plate-line"_s, window->size()).boundingRect();
+    if (plate.isEmpty() || line.isEmpty())
+        return {u"no plate in the main window's art"_s};
+    QPainterPath above;
+    above.addRect(QRectF(0, 0, window->width(), line.top()));
+    QPainterPath below;
+    below.addRect(QRectF(0, line.bottom(), window->width(), window->height()));
+    const struct
+    {
+        const char *name;
+        QPainterPath half;
+    } labels[] = {{"Label6", plate.intersected(above)}, {"Label9", plate.intersected(below)}};
+    for (const auto &l : labels) {
+        auto *label = window->findChild<QLabel *>(QLatin1String(l.name));
+        if (!label)
+            continue;
+        const QString text = label->text();
+        const QRect ink =
+            inkOf(window, [&](bool shown) { label->setText(shown ? text : QString()); });
+        if (!standsInside(l.half, ink)) {
+            const QRect room = l.half.boundingRect().toAlignedRect();
+            off << QStringLiteral("%1/%2 \"%3\": its letters span %4..%5 x %6..%7, the plate "
+                                  "%8..%9 x %10..%11 less %12 px")
+                       .arg(window->objectName(), label->objectName(), text)
+                       .arg(ink.left())
+                       .arg(ink.right())
+                       .arg(ink.top())
+                       .arg(ink.bottom())
+                       .arg(room.left())
+                       .arg(room.right())
+                       .arg(room.top())
+                       .arg(room.bottom())
+                       .arg(ArtMargin);
+        }
+    }
+    return off;
+}
 
 // Where a text does not fit its box, in words a translator can act on.
 QStringList clippedTexts(QWidget *window)
@@ -103,13 +215,20 @@ QStringList clippedTexts(QWidget *window)
         if (!button->isVisibleTo(window) || button->text().isEmpty())
             continue;
         if (auto *picture = qobject_cast<PictureButton *>(button)) {
-            const QFont font = picture->captionFont();
-            const QFontMetrics metrics(font);
-            for (const QString &line : button->text().split(u'\n')) {
-                if (metrics.horizontalAdvance(line) > button->width() - 8)
-                    complain(button, line, u"wider than the button"_s);
-            }
-            if (font.pixelSize() < PictureButton::MinCaptionPixels)
+            // On the button's face, clear of its rounded edge.
+            const QString caption = button->text();
+            const QRect ink =
+                inkOf(button, [&](bool shown) { button->setText(shown ? caption : QString()); });
+            if (!standsInside(artShape(u"btn-blank"_s, u"body"_s, button->size()), ink))
+                complain(button, caption,
+                         QStringLiteral("its letters span %1..%2 x %3..%4 on a %5x%6 button")
+                             .arg(ink.left())
+                             .arg(ink.right())
+                             .arg(ink.top())
+                             .arg(ink.bottom())
+                             .arg(button->width())
+                             .arg(button->height()));
+            if (picture->captionFont().pixelSize() < PictureButton::MinCaptionPixels)
                 complain(button, button->text(), u"in too small a font"_s);
         } else if (auto *radio = qobject_cast<QRadioButton *>(button)) {
             QStyle *style = radio->style();
@@ -128,6 +247,8 @@ QStringList clippedTexts(QWidget *window)
                          QStringLiteral("%1 px wide in %2").arg(needed).arg(button->width()));
         }
     }
+    if (window->objectName() == u"Form1")
+        clipped += offTheirPlate(window);
     return clipped;
 }
 
@@ -163,6 +284,7 @@ private slots:
     void everyTextFits_data();
     void everyTextFits();
     void dataStaysUntranslated();
+    void okSaysWhatQtsBoxesSay();
 };
 
 void TestTranslations::chosenLanguage_data()
@@ -291,6 +413,22 @@ void TestTranslations::dataStaysUntranslated()
         f.model().apply([](CpuSettings &s) { s.cpufsb = u"99"_s; });
         QCOMPARE(f.text(u"Label3"_s), u"BAD+"_s);
         QVERIFY2(f.text(u"Label4"_s) != u"Invalid CPU settings!"_s, qPrintable(language));
+    }
+}
+
+void TestTranslations::okSaysWhatQtsBoxesSay()
+{
+    // The skin windows' OK picture stands beside Qt's own message boxes, so it uses their word.
+    for (const QString &language : Languages::shipped()) {
+        LanguageScope scope(language);
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Ok);
+        const QString qtWord = box.button(QMessageBox::Ok)->text().remove(u'&');
+        AboutWindow about(nullptr);
+        FIND_CHILD(PictureButton, ok, &about, "Command1");
+        QVERIFY2(ok->text() == qtWord,
+                 qPrintable(u"%1: \"%2\", Qt's boxes \"%3\""_s.arg(language, ok->text(), qtWord)));
+        QCOMPARE(ok->accessibleName(), ok->text());
     }
 }
 

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Thanks goes to...</source>
-        <translation>Dank geht an …</translation>
+        <translation>Dank an …</translation>
     </message>
     <message>
         <source>the overclocking community,
@@ -277,7 +277,7 @@ DECODER</translation>
     </message>
     <message>
         <source>Downgraded from:</source>
-        <translation>Vorher:</translation>
+        <translation>Herabgestuft von:</translation>
     </message>
 </context>
 <context>

@@ -98,7 +98,7 @@ y a usted, por leer hasta aquí.</translation>
     <name>DecoderWindow</name>
     <message>
         <source>STEPPING DECODER</source>
-        <translation>DECODIFICAR STEPPING</translation>
+        <translation>DECODIFICADOR</translation>
     </message>
     <message>
         <source>Model code line</source>
@@ -156,8 +156,8 @@ DE SERIE</translation>
     <message>
         <source>STEPPING
 DECODER</source>
-        <translation>DECODIFICAR
-STEPPING</translation>
+        <translation>DECODIFICADOR
+DE STEPPING</translation>
     </message>
     <message>
         <source>Stepping decoder</source>
@@ -304,7 +304,7 @@ STEPPING</translation>
     <name>SkinWindow</name>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

@@ -181,7 +181,7 @@ STEPPING</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation>QUITTER</translation>
+        <translation>FIN</translation>
     </message>
     <message>
         <source>Ends the program</source>

@@ -35,7 +35,7 @@ i Tobie, że czytasz aż dotąd.</translation>
     </message>
     <message>
         <source>You found a secret!</source>
-        <translation>Znalazłeś sekret!</translation>
+        <translation>Odkryto sekret!</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@ STEPPINGU</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation>KONIEC</translation>
+        <translation>WYJDŹ</translation>
     </message>
     <message>
         <source>Ends the program</source>

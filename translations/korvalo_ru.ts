@@ -181,7 +181,7 @@ DECODER</source>
     </message>
     <message>
         <source>QUIT</source>
-        <translation>ВЫХОД</translation>
+        <translation>КОНЕЦ</translation>
     </message>
     <message>
         <source>Ends the program</source>
@@ -257,7 +257,7 @@ DECODER</source>
     </message>
     <message>
         <source>Batch no:</source>
-        <translation>Партия №:</translation>
+        <translation>Номер партии:</translation>
     </message>
     <message>
         <source>Stepping:</source>
@@ -273,7 +273,7 @@ DECODER</source>
     </message>
     <message>
         <source>Batch:</source>
-        <translation>Партия:</translation>
+        <translation>Серия:</translation>
     </message>
     <message>
         <source>Downgraded from:</source>

@@ -125,9 +125,17 @@ def main():
         fail("the multiplier dial's description is %r, not '12.5x'" % dial.description)
     if fresh(fsb_dial).description != "133 MHz":
         fail("the FSB dial's description is %r, not '133 MHz'" % fsb_dial.description)
+    # The values are what the dials show: MHz and the multiplier, not the dials' positions.
+    fsb_value = fsb_dial.queryValue()
+    for name, dial_value, expected in (
+            ("multiplier", value, (12.5, 5, 24)),
+            ("FSB", fsb_value, (133, 100, 300))):
+        seen = (dial_value.currentValue, dial_value.minimumValue, dial_value.maximumValue)
+        if seen != expected:
+            fail("the %s dial's value is %g (%g..%g), not %g (%g..%g)" % ((name,) + seen + expected))
 
-    say("setting the multiplier dial to 150 through the Value interface")
-    value.currentValue = 150
+    say("setting the multiplier dial to 13 through the Value interface")
+    value.currentValue = 13
     wait_for("the rating to read '2100+' (it reads %r)" % fresh(rating).name,
              lambda: True if fresh(rating).name == "2100+" else None, timeout=10)
     wait_for("the dial's description to read '13x' (it reads %r)" % fresh(dial).description,

@@ -90,6 +90,8 @@ private slots:
     void contactLineLeadsToSecretWindow();
     void dialDescriptionsFollowTheDials_data();
     void dialDescriptionsFollowTheDials();
+    void dialValueSetsTheDial_data();
+    void dialValueSetsTheDial();
     void labelsReadAsTheyShow_data();
     void labelsReadAsTheyShow();
 
@@ -202,10 +204,10 @@ void KeyboardTest::arrowsWalkTheOptions_data()
         << "Form2"
         << "Option5" << QList<int>(3, Qt::Key_Up) << QStringList{"Option3", "Option2", "Option1"}
         << "Option1";
-    QTest::newRow("stock chart: Down only moves the focus, nothing is chosen")
+    QTest::newRow("stock chart: from no choice, Down chooses as it goes")
         << "Command2"
         << "Form3"
-        << "Option3" << down3 << QStringList{"Option4", "Option5", "Option6"} << "";
+        << "Option3" << down3 << QStringList{"Option4", "Option5", "Option6"} << "Option6";
     QTest::newRow("stock chart: Space chooses, then Down chooses down the first column")
         << "Command2"
         << "Form3"
@@ -213,11 +215,15 @@ void KeyboardTest::arrowsWalkTheOptions_data()
         << QStringList{"Option3",  "Option4", "Option5",  "Option6", "Option7",
                        "Option15", "Option2", "Option16", "Option1"}
         << "Option1";
-    QTest::newRow("stock chart: Right crosses the four columns")
+    QTest::newRow("stock chart: Right crosses the four columns, choosing as it goes")
         << "Command2"
         << "Form3"
         << "Option3" << QList<int>(3, Qt::Key_Right)
-        << QStringList{"Option9", "Option13", "Option18"} << "";
+        << QStringList{"Option9", "Option13", "Option18"} << "Option18";
+    QTest::newRow("stock chart: Up from the first option stays and chooses nothing")
+        << "Command2"
+        << "Form3"
+        << "Option3" << QList<int>{Qt::Key_Up} << QStringList{"Option3"} << "";
 }
 
 void KeyboardTest::arrowsWalkTheOptions()
@@ -388,24 +394,26 @@ void KeyboardTest::dialDescriptionsFollowTheDials_data()
     QTest::addColumn<int>("setPosition"); // -1: none
     QTest::addColumn<QString>("description");
     QTest::addColumn<int>("position");
+    QTest::addColumn<double>("value"); // what assistive technology reads as the dial's value
 
     const NumberFormat point = NumberFormat::point();
     const QList<int> none;
     QTest::newRow("FSB at start, before any turn")
-        << point << "knob1" << none << -1 << "133 MHz" << 67;
+        << point << "knob1" << none << -1 << "133 MHz" << 67 << 133.0;
     QTest::newRow("FSB seven PageUp to 200")
-        << point << "knob1" << QList<int>(7, Qt::Key_PageUp) << -1 << "200 MHz" << 160;
+        << point << "knob1" << QList<int>(7, Qt::Key_PageUp) << -1 << "200 MHz" << 160 << 200.0;
     QTest::newRow("FSB written to 160 by the program")
-        << point << "knob1" << none << 160 << "200 MHz" << 160;
+        << point << "knob1" << none << 160 << "200 MHz" << 160 << 200.0;
     QTest::newRow("FSB Home is clamped to 100 MHz")
-        << point << "knob1" << QList<int>{Qt::Key_Home} << -1 << "100 MHz" << 20;
-    QTest::newRow("multiplier at start") << point << "knob2" << none << -1 << "12.5x" << 145;
+        << point << "knob1" << QList<int>{Qt::Key_Home} << -1 << "100 MHz" << 20 << 100.0;
+    QTest::newRow("multiplier at start")
+        << point << "knob2" << none << -1 << "12.5x" << 145 << 12.5;
     QTest::newRow("multiplier at start, comma locale")
-        << NumberFormat::comma() << "knob2" << none << -1 << "12,5x" << 145;
+        << NumberFormat::comma() << "knob2" << none << -1 << "12,5x" << 145 << 12.5;
     QTest::newRow("multiplier one Up to 13x")
-        << point << "knob2" << QList<int>{Qt::Key_Up} << -1 << "13x" << 150;
+        << point << "knob2" << QList<int>{Qt::Key_Up} << -1 << "13x" << 150 << 13.0;
     QTest::newRow("multiplier End is 24x")
-        << point << "knob2" << QList<int>{Qt::Key_End} << -1 << "24x" << 357;
+        << point << "knob2" << QList<int>{Qt::Key_End} << -1 << "24x" << 357 << 24.0;
 }
 
 void KeyboardTest::dialDescriptionsFollowTheDials()
@@ -416,6 +424,7 @@ void KeyboardTest::dialDescriptionsFollowTheDials()
     QFETCH(int, setPosition);
     QFETCH(QString, description);
     QFETCH(int, position);
+    QFETCH(double, value);
     Fixture f(format);
 
     FIND_CHILD(RotaryDial, knob, f.main(), dial);
@@ -429,8 +438,60 @@ void KeyboardTest::dialDescriptionsFollowTheDials()
     QCOMPARE(accessibleText(knob, QAccessible::Description), description);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(knob);
     QVERIFY(iface && iface->valueInterface());
-    QCOMPARE(iface->valueInterface()->currentValue().toInt(), position);
+    QCOMPARE(iface->valueInterface()->currentValue().toDouble(), value);
     QVERIFY(!accessibleText(knob, QAccessible::Name).isEmpty());
+}
+
+void KeyboardTest::dialValueSetsTheDial_data()
+{
+    // A value set through the dial's accessible value, and what the window shows then.
+    QTest::addColumn<QString>("dial");
+    QTest::addColumn<double>("set");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("FSB 200 MHz") << "knob1" << 200.0 << "Label1"
+                                 << "200MHz" << 200.0;
+    QTest::newRow("FSB 150.4 MHz is 150") << "knob1" << 150.4 << "Label1"
+                                          << "150MHz" << 150.0;
+    QTest::newRow("FSB below the dial is 100") << "knob1" << 20.0 << "Label1"
+                                               << "100MHz" << 100.0;
+    QTest::newRow("FSB above the dial is 300") << "knob1" << 320.0 << "Label1"
+                                               << "300MHz" << 300.0;
+    QTest::newRow("multiplier 13x") << "knob2" << 13.0 << "Label2"
+                                    << "13x" << 13.0;
+    QTest::newRow("multiplier 16.5x") << "knob2" << 16.5 << "Label2"
+                                      << "16.5x" << 16.5;
+    QTest::newRow("multiplier 12.7 is the nearer half step") << "knob2" << 12.7 << "Label2"
+                                                             << "12.5x" << 12.5;
+    QTest::newRow("multiplier below the dial is 5x") << "knob2" << 0.0 << "Label2"
+                                                     << "5x" << 5.0;
+    QTest::newRow("multiplier above the dial is 24x") << "knob2" << 145.0 << "Label2"
+                                                      << "24x" << 24.0;
+}
+
+void KeyboardTest::dialValueSetsTheDial()
+{
+    QFETCH(QString, dial);
+    QFETCH(double, set);
+    QFETCH(QString, label);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    Fixture f;
+    FIND_CHILD(RotaryDial, knob, f.main(), dial);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(knob);
+    QVERIFY(iface && iface->valueInterface());
+    QAccessibleValueInterface *dialValue = iface->valueInterface();
+    const bool fsb = dial == u"knob1";
+    QCOMPARE(dialValue->minimumValue().toDouble(), fsb ? 100.0 : 5.0);
+    QCOMPARE(dialValue->maximumValue().toDouble(), fsb ? 300.0 : 24.0);
+    QCOMPARE(dialValue->minimumStepSize().toDouble(), fsb ? 1.0 : 0.5);
+
+    dialValue->setCurrentValue(set);
+    QCOMPARE(f.text(label), shown);
+    QCOMPARE(dialValue->currentValue().toDouble(), value);
+    QCOMPARE(iface->text(QAccessible::Value), QString::number(value));
 }
 
 void KeyboardTest::labelsReadAsTheyShow_data()
@@ -467,7 +528,7 @@ void KeyboardTest::labelsReadAsTheyShow()
     // Through the dial's value, as assistive technology turns it.
     QAccessibleInterface *dial = QAccessible::queryAccessibleInterface(knob2);
     QVERIFY(dial && dial->valueInterface());
-    dial->valueInterface()->setCurrentValue(150);
+    dial->valueInterface()->setCurrentValue(13);
     QCOMPARE(shown->text(), afterTurn);
     QCOMPARE(accessibleText(shown, QAccessible::Name), afterTurn);
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QRegion>
 #include <QSize>
 
 #include <vector>
@@ -18,8 +19,9 @@ struct SkinMouse
     double y;
 };
 
-// What the skin windows share: no frame, fixed size, a background picture, and dragging by
-// the background and by the controls registered as drag sources, nothing else.
+// What the skin windows share: no frame, fixed size, a background picture whose rounded frame
+// is the window's shape, and dragging by the background and by the controls registered as drag
+// sources, nothing else.
 class SkinFrame : public QObject
 {
     Q_OBJECT
@@ -50,6 +52,8 @@ private:
 
     QWidget *m_window;
     QString m_backgroundArt;
+    bool m_translucent = false;
+    QRegion m_shape; // where the art is: the window's mask
     std::vector<QWidget *> m_sources;
     QWidget *m_armed = nullptr; // the source the held button was pressed on
     bool m_systemMoveStarted = false;

@@ -1,7 +1,9 @@
 #include "widgets/accessibility.h"
 
 #include "widgets/clicklabel.h"
+#include "widgets/rotarydial.h"
 
+#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 
 namespace Accessibility {
@@ -43,6 +45,53 @@ private:
     ClickLabel *label() const { return static_cast<ClickLabel *>(widget()); }
 };
 
+// QDial's own interface reads out the raw position; this one the value the dial shows, and
+// setting it turns the dial as the keys do.
+class RotaryDialAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit RotaryDialAccessible(RotaryDial *dial) : QAccessibleWidget(dial, QAccessible::Dial) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(dial()->shownValue());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return dial()->shownValue(); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        bool isNumber = false;
+        const double wanted = value.toDouble(&isNumber);
+        if (isNumber)
+            dial()->setShownValue(wanted);
+    }
+    // Without a scale (yet), the raw positions.
+    QVariant maximumValue() const override
+    {
+        return dial()->scale() ? dial()->scale()->maximum : double(dial()->maximum());
+    }
+    QVariant minimumValue() const override
+    {
+        return dial()->scale() ? dial()->scale()->minimum : double(dial()->minimum());
+    }
+    QVariant minimumStepSize() const override
+    {
+        return dial()->scale() ? dial()->scale()->step : 1.0;
+    }
+
+private:
+    RotaryDial *dial() const { return static_cast<RotaryDial *>(widget()); }
+};
+
 QAccessibleInterface *factory(const QString &key, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -53,6 +102,9 @@ QAccessibleInterface *factory(const QString &key, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (key == QLatin1String("ClickLabel"))
         return new ClickLabelAccessible(static_cast<ClickLabel *>(widget));
+    // Made as soon as the dial is, before it is given its scale.
+    if (key == QLatin1String("RotaryDial"))
+        return new RotaryDialAccessible(static_cast<RotaryDial *>(widget));
     return nullptr;
 }
 

@@ -51,13 +51,17 @@ void CopyOffer::copy()
     emit copied(line);
 }
 
-void CopyOffer::showMenu(const QPoint &globalPosition)
+void CopyOffer::showMenu(const QPoint &globalPosition, bool byKeyboard)
 {
     QMenu menu(m_window);
     menu.setObjectName(QStringLiteral("copyMenu"));
     QAction *copyAction =
         menu.addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("&Copy"));
     copyAction->setShortcut(QKeySequence::Copy);
+    // Opened from the keyboard, the menu starts on its entry, so Enter takes it at once.
+    if (byKeyboard)
+        connect(&menu, &QMenu::aboutToShow, &menu,
+                [&menu, copyAction] { menu.setActiveAction(copyAction); });
     if (menu.exec(globalPosition) == copyAction)
         copy();
 }
@@ -79,7 +83,7 @@ bool CopyOffer::eventFilter(QObject *watched, QEvent *event)
         auto *menu = static_cast<QContextMenuEvent *>(event);
         if (menu->reason() == QContextMenuEvent::Keyboard) {
             QWidget *first = m_targets.first();
-            showMenu(first->mapToGlobal(first->rect().center()));
+            showMenu(first->mapToGlobal(first->rect().center()), true);
             return true;
         }
     }

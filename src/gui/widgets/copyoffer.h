@@ -34,7 +34,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showMenu(const QPoint &globalPosition);
+    void showMenu(const QPoint &globalPosition, bool byKeyboard = false);
 
     QWidget *m_window;
     QList<QWidget *> m_targets;

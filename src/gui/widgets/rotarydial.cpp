@@ -55,6 +55,22 @@ void RotaryDial::setColour(quint32 rgb)
     repaint();
 }
 
+double RotaryDial::shownValue() const
+{
+    return m_scale ? m_scale->valueAt(position()) : double(position());
+}
+
+void RotaryDial::setShownValue(double value)
+{
+    if (!m_scale) {
+        setValue(int(std::lround(value)));
+        return;
+    }
+    const Scale &s = *m_scale;
+    const double steps = std::round((qBound(s.minimum, value, s.maximum) - s.minimum) / s.step);
+    setValue(s.positionFor(s.minimum + steps * s.step));
+}
+
 void RotaryDial::step(DialMapping::DialStep step)
 {
     setValue(m_stepper(position(), step));

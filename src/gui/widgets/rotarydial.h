@@ -6,6 +6,7 @@
 #include <QDial>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -33,6 +34,23 @@ public:
     // values they show, not by raw positions. Without one, keys and wheel step QDial's way.
     using Stepper = std::function<qint16(qint16 position, DialMapping::DialStep step)>;
     void setStepper(Stepper stepper) { m_stepper = std::move(stepper); }
+
+    // The values the dial shows, as assistive technology reads and sets them: the value at a
+    // position, the first position that shows a value, their range and their step.
+    struct Scale
+    {
+        double minimum;
+        double maximum;
+        double step;
+        std::function<double(qint16 position)> valueAt;
+        std::function<qint16(double value)> positionFor;
+    };
+    void setScale(Scale scale) { m_scale = std::move(scale); }
+    const std::optional<Scale> &scale() const { return m_scale; }
+    // What the dial shows now; its raw position without a scale.
+    double shownValue() const;
+    // Turns the dial to the step nearest `value` within the range, as the keys do.
+    void setShownValue(double value);
 
 signals:
     // No delta: the handlers read the position from the dial.
@@ -63,5 +81,6 @@ private:
     DialDrag::Knob m_knob;
     double m_pointer = 0;
     Stepper m_stepper;
+    std::optional<Scale> m_scale;
     int m_wheelAngle = 0; // eighths of a degree not yet turned into notches
 };

@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -104,6 +105,8 @@ void CompactWindow::buildControls(QWidget *area)
     setTabOrder(Text3, Combo2);
     setTabOrder(Combo2, Combo1);
     Command1->setFocus();
+    // Enter presses BACK as Space does: a push button outside a dialog would ignore it.
+    Command1->installEventFilter(this);
 
     // The FSB box keeps Ctrl+C: its key check looks at every key.
     new CopyOffer(this, {Label3}, [this] { return resultLine(); }, {Text3});
@@ -173,6 +176,26 @@ void CompactWindow::Command1_Click()
 {
     m_model.UpdateRating();
     close();
+}
+
+void CompactWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // BACK holds the focus from the start: it shows it as after a Tab (showing a window
+    // forgets that the keyboard moved the focus).
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+bool CompactWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Command1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Command1->animateClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CompactWindow::changeEvent(QEvent *event)

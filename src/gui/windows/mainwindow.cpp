@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QUrl>
 
+#include <cmath>
+
 using namespace DialMapping;
 
 namespace {
@@ -66,6 +68,19 @@ void MainWindow::buildDials()
     // Keys and wheel step by 1 MHz and by half a step, never skipping a value.
     knob1->setStepper(&FsbStep);
     knob2->setStepper(&MultiplierStep);
+    // A screen reader reads and sets the MHz and the multiplier, not the positions.
+    knob1->setScale({MinFsb, MaxFsb, 1,
+                     [](qint16 position) {
+                         return double(
+                             FsbForPosition(qBound(FsbMinPosition, position, FsbMaxPosition)));
+                     },
+                     [](double fsb) { return FsbPositionFor(int(std::lround(fsb))); }});
+    knob2->setScale({MinMultiplier, MaxMultiplier, 0.5,
+                     [](qint16 position) {
+                         return MultiplierForPosition(
+                             qBound(qint16(0), position, MultiplierMaxPosition));
+                     },
+                     &MultiplierPositionFor});
 
     Label1 = Skin::makeLabel(this, "Label1", CorePresets::startupFsbText(),
                              Skin::rect(840, 3480, 3135, 1095), Qt::AlignCenter, &arial);

@@ -1,10 +1,12 @@
 #include "windows/secretwindow.h"
 
+#include "skin/placement.h"
 #include "skin/skinstyle.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 SecretWindow::SecretWindow(QWidget *owner) : QDialog(owner)
 {
@@ -52,4 +54,11 @@ void SecretWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void SecretWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        Placement::centreOnOwner(this);
 }

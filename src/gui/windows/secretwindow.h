@@ -18,6 +18,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Centred on the about window, whole on the screen.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void Command1_Click() { emit endRequested(); }

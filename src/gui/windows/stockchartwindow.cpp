@@ -2,6 +2,7 @@
 
 #include "skin/skinstyle.h"
 #include "stockmodel.h"
+#include "widgets/arrowradiobutton.h"
 #include "widgets/messagebox.h"
 #include "widgets/picturebutton.h"
 
@@ -80,14 +81,14 @@ void StockChartWindow::buildOptions()
         {&Option19, "Option19", 3600, 1680, 855},
     };
 
-    // Plain option buttons: none may be chosen just because it holds the focus at opening.
+    // None may be chosen just because it holds the focus at opening; the arrow keys choose.
     auto *group = new QButtonGroup(this);
     QWidget *previous = nullptr;
     for (const auto &p : places) {
         const QString name = QLatin1String(p.name);
         const StockModel *model = stockModelByOption(name);
         Q_ASSERT(model);
-        auto *option = new QRadioButton(model->caption, this);
+        auto *option = new ArrowRadioButton(model->caption, this);
         option->setObjectName(name);
         option->setGeometry(Skin::rect(p.left, p.top, p.width, 255));
         Skin::setOpaque(option);
