@@ -63,28 +63,13 @@ QString numberText(double number)
 
 const CpuSettings &startupSettings()
 {
-    static const CpuSettings settings = [] {
-        CpuSettings s;
-        CorePresets::applyStartupSettings(s);
-        s.multi = DialMapping::MultiplierForPosition(CorePresets::StartupMultiplierPosition);
-        return s;
-    }();
-    return settings;
+    return CorePresets::startupSettings();
 }
 
 CpuSettings settingsFor(const RateQuery &query)
 {
-    // The chooser's preset applied once per core; a batch then copies instead of rebuilding.
-    static const std::array<CpuSettings, 4> withCore = [] {
-        std::array<CpuSettings, 4> all;
-        for (const CorePresets::CorePreset &preset : CorePresets::corePresets()) {
-            CpuSettings &settings = all[size_t(preset.core) - 1];
-            settings = startupSettings();
-            CorePresets::applyCorePreset(preset.core, settings);
-        }
-        return all;
-    }();
-    CpuSettings settings = query.core ? withCore[size_t(*query.core) - 1] : startupSettings();
+    CpuSettings settings =
+        query.core ? CorePresets::startupSettings(*query.core) : startupSettings();
     if (query.fsb)
         settings.cpufsb = *query.fsb;
     if (query.multiplier)
