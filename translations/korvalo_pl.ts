@@ -392,38 +392,6 @@ wiersze kodu nadrukowane na ich obudowach. Bez opcji otwiera okno główne;
         <translation>Z --decode: wiersz kodu z obudowy.</translation>
     </message>
     <message>
-        <source>Numbers take a point or a comma before the fraction.
-
-Queries for --batch, one per line, fields separated by tabs or spaces;
-blank lines and lines starting with # are skipped:
-  rate CORE FSB MULTIPLIER
-  decode LINE1 [LINE2 [LINE3]]
-
-Exit status: 0 done, 1 invalid settings (--rate, --stock) or a bad batch line,
-2 an unknown option, a missing or unreadable value or a wrong combination.
-
-Examples:
-  korvalo --rate --core barton --fsb 200 --multiplier 11
-  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
-  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
-</source>
-        <translation>Liczby przyjmują kropkę lub przecinek przed częścią ułamkową.
-
-Zapytania dla --batch, po jednym w wierszu, pola oddzielone tabulatorami lub
-spacjami; puste wiersze i wiersze zaczynające się od # są pomijane:
-  rate RDZEŃ FSB MNOŻNIK
-  decode WIERSZ1 [WIERSZ2 [WIERSZ3]]
-
-Kod wyjścia: 0 gotowe, 1 błędne ustawienia (--rate, --stock) lub błędny wiersz
-batch, 2 nieznana opcja, brakująca lub nieczytelna wartość albo zła kombinacja.
-
-Przykłady:
-  korvalo --rate --core barton --fsb 200 --multiplier 11
-  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
-  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
-</translation>
-    </message>
-    <message>
         <source>no display found; run &apos;korvalo --help&apos; for the terminal mode</source>
         <translation>nie znaleziono ekranu; tryb terminalowy opisuje &apos;korvalo --help&apos;</translation>
     </message>
@@ -464,10 +432,6 @@ Przykłady:
         <translation>%1 i %2 nie mogą być użyte razem</translation>
     </message>
     <message>
-        <source>nothing to do: give --rate, --decode, --stock or --batch</source>
-        <translation>nic do zrobienia: podaj --rate, --decode, --stock lub --batch</translation>
-    </message>
-    <message>
         <source>%1 goes with --rate or --stock only, not with %2</source>
         <translation>%1 działa tylko z --rate lub --stock, nie z %2</translation>
     </message>
@@ -494,6 +458,74 @@ Przykłady:
     <message>
         <source>cannot read standard input</source>
         <translation>nie można odczytać standardowego wejścia</translation>
+    </message>
+    <message>
+        <source>Print every setting of the core, FSB 100 to 300 MHz by 1 and multiplier 5 to 24 by 0.5, with its rating and clock.</source>
+        <translation>Wypisuje każde ustawienie rdzenia, FSB od 100 do 300 MHz co 1 i mnożnik od 5 do 24 co 0,5, z ratingiem i zegarem.</translation>
+    </message>
+    <message>
+        <source>Print the best valid setting of the core within --max-fsb and --max-clock: the highest rating, then the lowest clock, then the lowest FSB.</source>
+        <translation>Wypisuje najlepsze poprawne ustawienie rdzenia w granicach --max-fsb i --max-clock: najwyższy rating, potem najniższy zegar, potem najniższy FSB.</translation>
+    </message>
+    <message>
+        <source>With --best: the highest FSB in MHz.</source>
+        <translation>Z --best: najwyższy FSB w MHz.</translation>
+    </message>
+    <message>
+        <source>With --best: the highest clock in MHz.</source>
+        <translation>Z --best: najwyższy zegar w MHz.</translation>
+    </message>
+    <message>
+        <source>Numbers take a point or a comma before the fraction.
+
+Queries for --batch, one per line, fields separated by tabs or spaces;
+blank lines and lines starting with # are skipped:
+  rate CORE FSB MULTIPLIER
+  decode LINE1 [LINE2 [LINE3]]
+
+Exit status: 0 done, 1 invalid settings (--rate, --stock), no valid setting
+within the limits (--best) or a bad batch line, 2 an unknown option, a
+missing or unreadable value or a wrong combination.
+
+Examples:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --best --core barton --max-fsb 210 --max-clock 2300
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</source>
+        <translation>Liczby przyjmują kropkę lub przecinek przed częścią ułamkową.
+
+Zapytania dla --batch, po jednym w wierszu, pola oddzielone tabulatorami lub
+spacjami; puste wiersze i wiersze zaczynające się od # są pomijane:
+  rate RDZEŃ FSB MNOŻNIK
+  decode WIERSZ1 [WIERSZ2 [WIERSZ3]]
+
+Kod wyjścia: 0 gotowe, 1 błędne ustawienia (--rate, --stock), brak poprawnego
+ustawienia w granicach (--best) lub błędny wiersz batch, 2 nieznana opcja,
+brakująca lub nieczytelna wartość albo zła kombinacja.
+
+Przykłady:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --best --core barton --max-fsb 210 --max-clock 2300
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --rate, --decode, --stock, --batch, --map or --best</source>
+        <translation>nic do zrobienia: podaj --rate, --decode, --stock, --batch, --map lub --best</translation>
+    </message>
+    <message>
+        <source>%1 goes with --rate, --stock, --map or --best only, not with %2</source>
+        <translation>%1 działa tylko z --rate, --stock, --map lub --best, nie z %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with --best only, not with %2</source>
+        <translation>%1 działa tylko z --best, nie z %2</translation>
+    </message>
+    <message>
+        <source>no valid setting lies within the limits</source>
+        <translation>żadne poprawne ustawienie nie mieści się w granicach</translation>
     </message>
 </context>
 </TS>

@@ -393,39 +393,6 @@ main window; &quot;korvalo mini&quot; and &quot;korvalo minieur&quot; open a com
         <translation>С --decode: строка кода с корпуса.</translation>
     </message>
     <message>
-        <source>Numbers take a point or a comma before the fraction.
-
-Queries for --batch, one per line, fields separated by tabs or spaces;
-blank lines and lines starting with # are skipped:
-  rate CORE FSB MULTIPLIER
-  decode LINE1 [LINE2 [LINE3]]
-
-Exit status: 0 done, 1 invalid settings (--rate, --stock) or a bad batch line,
-2 an unknown option, a missing or unreadable value or a wrong combination.
-
-Examples:
-  korvalo --rate --core barton --fsb 200 --multiplier 11
-  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
-  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
-</source>
-        <translation>Числа записываются с точкой или запятой перед дробной частью.
-
-Запросы для --batch, по одному в строке, поля разделены табуляциями или
-пробелами; пустые строки и строки, начинающиеся с #, пропускаются:
-  rate ЯДРО FSB МНОЖИТЕЛЬ
-  decode СТРОКА1 [СТРОКА2 [СТРОКА3]]
-
-Код выхода: 0 готово, 1 неверные параметры (--rate, --stock) или ошибочная
-строка batch, 2 неизвестный параметр, отсутствующее или нечитаемое значение или
-неверное сочетание.
-
-Примеры:
-  korvalo --rate --core barton --fsb 200 --multiplier 11
-  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
-  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
-</translation>
-    </message>
-    <message>
         <source>no display found; run &apos;korvalo --help&apos; for the terminal mode</source>
         <translation>дисплей не найден; терминальный режим описан в &apos;korvalo --help&apos;</translation>
     </message>
@@ -466,10 +433,6 @@ Examples:
         <translation>%1 и %2 нельзя использовать вместе</translation>
     </message>
     <message>
-        <source>nothing to do: give --rate, --decode, --stock or --batch</source>
-        <translation>нечего делать: укажите --rate, --decode, --stock или --batch</translation>
-    </message>
-    <message>
         <source>%1 goes with --rate or --stock only, not with %2</source>
         <translation>%1 используется только с --rate или --stock, а не с %2</translation>
     </message>
@@ -496,6 +459,74 @@ Examples:
     <message>
         <source>cannot read standard input</source>
         <translation>не удаётся прочитать стандартный ввод</translation>
+    </message>
+    <message>
+        <source>Print every setting of the core, FSB 100 to 300 MHz by 1 and multiplier 5 to 24 by 0.5, with its rating and clock.</source>
+        <translation>Вывести каждую настройку ядра, FSB от 100 до 300 MHz с шагом 1 и множитель от 5 до 24 с шагом 0,5, с рейтингом и частотой.</translation>
+    </message>
+    <message>
+        <source>Print the best valid setting of the core within --max-fsb and --max-clock: the highest rating, then the lowest clock, then the lowest FSB.</source>
+        <translation>Вывести лучшую допустимую настройку ядра в пределах --max-fsb и --max-clock: наибольший рейтинг, затем наименьшая частота, затем наименьшая FSB.</translation>
+    </message>
+    <message>
+        <source>With --best: the highest FSB in MHz.</source>
+        <translation>С --best: наибольшая FSB в MHz.</translation>
+    </message>
+    <message>
+        <source>With --best: the highest clock in MHz.</source>
+        <translation>С --best: наибольшая частота в MHz.</translation>
+    </message>
+    <message>
+        <source>Numbers take a point or a comma before the fraction.
+
+Queries for --batch, one per line, fields separated by tabs or spaces;
+blank lines and lines starting with # are skipped:
+  rate CORE FSB MULTIPLIER
+  decode LINE1 [LINE2 [LINE3]]
+
+Exit status: 0 done, 1 invalid settings (--rate, --stock), no valid setting
+within the limits (--best) or a bad batch line, 2 an unknown option, a
+missing or unreadable value or a wrong combination.
+
+Examples:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --best --core barton --max-fsb 210 --max-clock 2300
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</source>
+        <translation>Числа записываются с точкой или запятой перед дробной частью.
+
+Запросы для --batch, по одному в строке, поля разделены табуляциями или
+пробелами; пустые строки и строки, начинающиеся с #, пропускаются:
+  rate ЯДРО FSB МНОЖИТЕЛЬ
+  decode СТРОКА1 [СТРОКА2 [СТРОКА3]]
+
+Код выхода: 0 готово, 1 неверные параметры (--rate, --stock), нет допустимой
+настройки в пределах (--best) или ошибочная строка batch, 2 неизвестный
+параметр, отсутствующее или нечитаемое значение или неверное сочетание.
+
+Примеры:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --best --core barton --max-fsb 210 --max-clock 2300
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --rate, --decode, --stock, --batch, --map or --best</source>
+        <translation>нечего делать: укажите --rate, --decode, --stock, --batch, --map или --best</translation>
+    </message>
+    <message>
+        <source>%1 goes with --rate, --stock, --map or --best only, not with %2</source>
+        <translation>%1 используется только с --rate, --stock, --map или --best, а не с %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with --best only, not with %2</source>
+        <translation>%1 используется только с --best, а не с %2</translation>
+    </message>
+    <message>
+        <source>no valid setting lies within the limits</source>
+        <translation>ни одна допустимая настройка не лежит в пределах</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 #include "core_presets.h"
 #include "dialmapping.h"
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace Queries {
@@ -75,6 +77,21 @@ CpuSettings settingsFor(const RateQuery &query)
     if (query.multiplier)
         settings.multi = *query.multiplier;
     return settings;
+}
+
+CoreType coreOrStartup(std::optional<CoreType> core)
+{
+    return core.value_or(startupSettings().cputype);
+}
+
+const RatingMap &ratingMap(std::optional<CoreType> core)
+{
+    static std::array<std::unique_ptr<RatingMap>, 4> maps;
+    const CoreType chosen = coreOrStartup(core);
+    std::unique_ptr<RatingMap> &map = maps[size_t(chosen) - 1];
+    if (!map)
+        map = std::make_unique<RatingMap>(chosen);
+    return *map;
 }
 
 RateResult rate(const RateQuery &query)
