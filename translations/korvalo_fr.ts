@@ -212,6 +212,18 @@ STEPPING</translation>
         <extracomment>The summary line. %1 is the family (AthlonXP), %2 the rating, %3 the L2 cache in KB, %4 the bus clock in MHz, %5 the socket (Socket A). Keep &quot;AMD&quot; and the units.</extracomment>
         <translation>AMD %1 %2+, %3KB L2, bus %4MHz, %5</translation>
     </message>
+    <message>
+        <source>MAP</source>
+        <translation>CARTE</translation>
+    </message>
+    <message>
+        <source>Rating map</source>
+        <translation>Carte des ratings</translation>
+    </message>
+    <message>
+        <source>Rating map (Ctrl+M)</source>
+        <translation>Carte des ratings (Ctrl+M)</translation>
+    </message>
 </context>
 <context>
     <name>MarkingDecoder</name>
@@ -278,6 +290,106 @@ STEPPING</translation>
     <message>
         <source>Downgraded from:</source>
         <translation>Déclassé de :</translation>
+    </message>
+</context>
+<context>
+    <name>RatingMapView</name>
+    <message>
+        <source>Rating of every setting. Arrow keys move the crosshair, Enter sets the dials there.</source>
+        <translation>Rating de chaque réglage. Les flèches déplacent le réticule, Entrée y tourne les molettes.</translation>
+    </message>
+    <message>
+        <source>%1MHz × %2x = %3MHz → %4</source>
+        <extracomment>A setting of the map: FSB, multiplier, clock and rating, as &quot;210MHz × 11.5x = 2415MHz → 3700+&quot;. Keep the units and the signs.</extracomment>
+        <translation>%1MHz × %2x = %3MHz → %4</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Front side bus clock (MHz)</source>
+        <translation>Horloge du bus système (MHz)</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Multiplicateur</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Rating map</source>
+        <translation>Carte des ratings</translation>
+    </message>
+</context>
+<context>
+    <name>RatingMapWindow</name>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Max FSB in MHz</source>
+        <translation>FSB max. en MHz</translation>
+    </message>
+    <message>
+        <source>Max clock in MHz</source>
+        <translation>Horloge max. en MHz</translation>
+    </message>
+    <message>
+        <source>Max FSB</source>
+        <translation>FSB max.</translation>
+    </message>
+    <message>
+        <source>Max clock</source>
+        <translation>Horloge max.</translation>
+    </message>
+    <message>
+        <source>Save PNG…</source>
+        <translation>Enregistrer PNG…</translation>
+    </message>
+    <message>
+        <source>Save SVG…</source>
+        <translation>Enregistrer SVG…</translation>
+    </message>
+    <message>
+        <source>Save CSV…</source>
+        <translation>Enregistrer CSV…</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tableau CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rating map: %1</source>
+        <translation>Carte des ratings : %1</translation>
+    </message>
+    <message>
+        <source>No valid setting within the limits</source>
+        <translation>Aucun réglage valide dans les limites</translation>
+    </message>
+    <message>
+        <source>Best within limits: %1 at %2MHz × %3x</source>
+        <extracomment>%1 the rating (3400+), %2 the FSB, %3 the multiplier. Keep the units and the sign.</extracomment>
+        <translation>Meilleur dans les limites : %1 à %2MHz × %3x</translation>
+    </message>
+    <message>
+        <source>Save the rating map</source>
+        <translation>Enregistrer la carte des ratings</translation>
+    </message>
+    <message>
+        <source>The map could not be saved as %1</source>
+        <translation>La carte n&apos;a pas pu être enregistrée sous %1</translation>
     </message>
 </context>
 <context>

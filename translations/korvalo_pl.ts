@@ -212,6 +212,18 @@ STEPPINGU</translation>
         <extracomment>The summary line. %1 is the family (AthlonXP), %2 the rating, %3 the L2 cache in KB, %4 the bus clock in MHz, %5 the socket (Socket A). Keep &quot;AMD&quot; and the units.</extracomment>
         <translation>AMD %1 %2+, %3KB L2, magistrala %4MHz, %5</translation>
     </message>
+    <message>
+        <source>MAP</source>
+        <translation>MAPA</translation>
+    </message>
+    <message>
+        <source>Rating map</source>
+        <translation>Mapa ratingów</translation>
+    </message>
+    <message>
+        <source>Rating map (Ctrl+M)</source>
+        <translation>Mapa ratingów (Ctrl+M)</translation>
+    </message>
 </context>
 <context>
     <name>MarkingDecoder</name>
@@ -278,6 +290,106 @@ STEPPINGU</translation>
     <message>
         <source>Downgraded from:</source>
         <translation>Obniżony z:</translation>
+    </message>
+</context>
+<context>
+    <name>RatingMapView</name>
+    <message>
+        <source>Rating of every setting. Arrow keys move the crosshair, Enter sets the dials there.</source>
+        <translation>Rating każdego ustawienia. Strzałki przesuwają celownik, Enter ustawia tam pokrętła.</translation>
+    </message>
+    <message>
+        <source>%1MHz × %2x = %3MHz → %4</source>
+        <extracomment>A setting of the map: FSB, multiplier, clock and rating, as &quot;210MHz × 11.5x = 2415MHz → 3700+&quot;. Keep the units and the signs.</extracomment>
+        <translation>%1MHz × %2x = %3MHz → %4</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Najlepsze</translation>
+    </message>
+    <message>
+        <source>Front side bus clock (MHz)</source>
+        <translation>Zegar magistrali FSB (MHz)</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Mnożnik</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Rating map</source>
+        <translation>Mapa ratingów</translation>
+    </message>
+</context>
+<context>
+    <name>RatingMapWindow</name>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Max FSB in MHz</source>
+        <translation>Maks. FSB w MHz</translation>
+    </message>
+    <message>
+        <source>Max clock in MHz</source>
+        <translation>Maks. zegar w MHz</translation>
+    </message>
+    <message>
+        <source>Max FSB</source>
+        <translation>Maks. FSB</translation>
+    </message>
+    <message>
+        <source>Max clock</source>
+        <translation>Maks. zegar</translation>
+    </message>
+    <message>
+        <source>Save PNG…</source>
+        <translation>Zapisz PNG…</translation>
+    </message>
+    <message>
+        <source>Save SVG…</source>
+        <translation>Zapisz SVG…</translation>
+    </message>
+    <message>
+        <source>Save CSV…</source>
+        <translation>Zapisz CSV…</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Obraz PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Obraz SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabela CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rating map: %1</source>
+        <translation>Mapa ratingów: %1</translation>
+    </message>
+    <message>
+        <source>No valid setting within the limits</source>
+        <translation>Brak poprawnego ustawienia w granicach</translation>
+    </message>
+    <message>
+        <source>Best within limits: %1 at %2MHz × %3x</source>
+        <extracomment>%1 the rating (3400+), %2 the FSB, %3 the multiplier. Keep the units and the sign.</extracomment>
+        <translation>Najlepsze w granicach: %1 przy %2MHz × %3x</translation>
+    </message>
+    <message>
+        <source>Save the rating map</source>
+        <translation>Zapisz mapę ratingów</translation>
+    </message>
+    <message>
+        <source>The map could not be saved as %1</source>
+        <translation>Nie udało się zapisać mapy jako %1</translation>
     </message>
 </context>
 <context>
