@@ -79,6 +79,8 @@ void RatingMapView::setMap(std::shared_ptr<const RatingMap> map)
     m_map = std::move(map);
     rebuildImage();
     update();
+    // The same cell of another core rates differently.
+    setAccessibleName(m_crosshair ? cellText(*m_crosshair) : tr("Rating map"));
 }
 
 void RatingMapView::rebuildImage()

@@ -101,7 +101,7 @@ RatingMapWindow::RatingMapWindow(SettingsModel &model, QWidget *parent)
     layout->addLayout(limits);
     layout->addLayout(buttons);
 
-    m_copy = new CopyOffer(this, {bestLabel}, [this] { return bestLine(); }, {maxFsb, maxClock});
+    m_copy = new CopyOffer(this, {bestLabel}, [this] { return bestLine(); });
     connect(mapView, &RatingMapView::settingChosen, this, &RatingMapWindow::settingRequested);
     connect(&m_model, &SettingsModel::changed, this, &RatingMapWindow::showModel);
     resize(760, 560);
