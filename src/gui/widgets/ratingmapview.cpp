@@ -26,7 +26,6 @@ constexpr std::array<QRgb, 11> ViridisAnchors{
 const QColor InvalidGrey(150, 150, 150);
 
 constexpr int ClockLineStep = 200; // MHz between two lines of equal clock
-constexpr int LegendWidth = 76;
 constexpr int Margin = 8;
 
 int roundStep(int range)
@@ -149,9 +148,9 @@ RatingMapView::Geometry RatingMapView::geometryFor(QSize size) const
         Margin + metrics.height() + metrics.horizontalAdvance(QStringLiteral("24x")) + Margin;
     const int bottom = Margin + 2 * metrics.height() + Margin;
     const int top = Margin + metrics.height() / 2;
-    const QRectF plot(left, top, std::max(10, size.width() - left - LegendWidth - 2 * Margin),
+    const QRectF plot(left, top, std::max(10, size.width() - left - legendWidth() - 3 * Margin),
                       std::max(10, size.height() - top - bottom));
-    const QRectF legend(plot.right() + 2 * Margin, plot.top(), LegendWidth, plot.height());
+    const QRectF legend(plot.right() + 2 * Margin, plot.top(), legendWidth(), plot.height());
     return {plot, legend};
 }
 
@@ -224,6 +223,8 @@ void RatingMapView::drawLimits(QPainter &p, const QRectF &plot) const
         return;
     // Clocks rise with the multiplier, so what lies beyond is a strip at the top of a column.
     QPainterPath beyond;
+    // Neighbouring strips overlap by a fraction of a pixel; even-odd filling would cut them out.
+    beyond.setFillRule(Qt::WindingFill);
     for (int column = 0; column < RatingMap::Columns; ++column) {
         int row = 0;
         while (row < RatingMap::Rows && m_limits.admits(m_map->cell(column, row)))
@@ -238,7 +239,7 @@ void RatingMapView::drawLimits(QPainter &p, const QRectF &plot) const
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(shade);
-    p.drawPath(beyond.simplified());
+    p.drawPath(beyond);
     p.restore();
 
     if (!m_best)
@@ -252,8 +253,16 @@ void RatingMapView::drawLimits(QPainter &p, const QRectF &plot) const
         {at.x(), at.y() - 7}, {at.x() + 7, at.y()}, {at.x(), at.y() + 7}, {at.x() - 7, at.y()}};
     p.drawPolygon(diamond);
     p.restore();
-    drawHaloText(p, QRectF(at.x() + 9, at.y() - 20, 200, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                 tr("Best"), palette());
+    // Beside the mark, inside the plot even in its corners.
+    const QFontMetricsF metrics(font());
+    const QString text = tr("Best");
+    QRectF box(at.x() + 9, at.y() - 9 - metrics.height(), metrics.horizontalAdvance(text) + 4,
+               metrics.height());
+    if (box.right() > plot.right())
+        box.moveRight(at.x() - 9);
+    if (box.top() < plot.top())
+        box.moveTop(at.y() + 9);
+    drawHaloText(p, box, Qt::AlignCenter, text, palette());
 }
 
 void RatingMapView::drawClockLines(QPainter &p, const QRectF &plot) const
@@ -311,6 +320,8 @@ void RatingMapView::drawStockModels(QPainter &p, const QRectF &plot) const
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    const QFontMetricsF metrics(font());
+    QList<QRectF> labels;
     for (const StockModel &model : stockModels()) {
         if (model.core != m_map->core())
             continue;
@@ -318,8 +329,18 @@ void RatingMapView::drawStockModels(QPainter &p, const QRectF &plot) const
         p.setPen(QPen(Qt::black, 1.5));
         p.setBrush(Qt::white);
         p.drawEllipse(at, 4, 4);
-        drawHaloText(p, QRectF(at.x() + 6, at.y() - 8, 80, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     model.caption, palette());
+        // Models half a step apart: the caption goes right, else left, else only the mark.
+        const double width = metrics.horizontalAdvance(model.caption) + 4;
+        const QRectF right(at.x() + 6, at.y() - metrics.height() / 2, width, metrics.height());
+        const QRectF left = right.translated(-width - 12, 0);
+        for (const QRectF &box : {right, left}) {
+            if (std::any_of(labels.cbegin(), labels.cend(),
+                            [&](const QRectF &r) { return r.intersects(box); }))
+                continue;
+            labels.append(box);
+            drawHaloText(p, box, Qt::AlignCenter, model.caption, palette());
+            break;
+        }
     }
     p.restore();
 }
@@ -372,15 +393,16 @@ void RatingMapView::drawLegend(QPainter &p, const QRectF &legend) const
     for (int value = (m_lowest + step - 1) / step * step; value <= m_highest; value += step) {
         const double y = bar.bottom() - double(value - m_lowest) / span * bar.height();
         p.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + 4, y));
-        p.drawText(QRectF(bar.right() + 6, y - metrics.height() / 2.0, 60, metrics.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, QString::number(value) + u'+');
+        p.drawText(
+            QRectF(bar.right() + 6, y - metrics.height() / 2.0, legend.width(), metrics.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, QString::number(value) + u'+');
     }
     // The swatch of the settings that cannot be rated.
-    const QRectF swatch(bar.left(), bar.bottom() + metrics.height(), 14, metrics.height());
+    const QRectF swatch(bar.left(), bar.bottom() + metrics.height() / 2.0, 14, metrics.height());
     p.fillRect(swatch, InvalidGrey);
     p.fillRect(swatch, QBrush(palette().color(QPalette::Text), Qt::BDiagPattern));
     p.drawRect(swatch);
-    p.drawText(QRectF(swatch.right() + 6, swatch.top(), 60, swatch.height()),
+    p.drawText(QRectF(swatch.right() + 6, swatch.top(), legend.width(), swatch.height()),
                Qt::AlignLeft | Qt::AlignVCenter, Module1::InvalidRatingText.toString());
 }
 
@@ -413,6 +435,11 @@ void RatingMapView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     render(p, size());
+}
+
+int RatingMapView::legendWidth() const
+{
+    return 14 + 10 + QFontMetrics(font()).horizontalAdvance(QStringLiteral("00000+")) + Margin;
 }
 
 QRegion RatingMapView::crosshairRegion(std::optional<RatingMap::Index> at) const

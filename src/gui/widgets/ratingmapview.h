@@ -63,6 +63,7 @@ private:
         QRectF legend;
     };
     Geometry geometryFor(QSize size) const;
+    int legendWidth() const;
     QPointF centreIn(const QRectF &plot, double fsb, double multiplier) const;
     QRectF cellRectIn(const QRectF &plot, RatingMap::Index index) const;
     void rebuildImage();

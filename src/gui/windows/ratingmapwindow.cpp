@@ -52,8 +52,8 @@ RatingMapWindow::RatingMapWindow(SettingsModel &model, QWidget *parent)
         edit->setClearButtonEnabled(true);
         edit->setPlaceholderText(tr("none"));
         edit->setAccessibleName(accessible);
-        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) +
-                              30);
+        // Room for "7200.5" beside the clear button.
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 30);
         connect(edit, &QLineEdit::textChanged, this, &RatingMapWindow::limitsEdited);
         return edit;
     };
