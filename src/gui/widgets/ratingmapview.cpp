@@ -77,6 +77,7 @@ void RatingMapView::setMap(std::shared_ptr<const RatingMap> map)
 {
     m_map = std::move(map);
     rebuildImage();
+    m_still = QPixmap();
     update();
     // The same cell of another core rates differently.
     setAccessibleName(m_crosshair ? cellText(*m_crosshair) : tr("Rating map"));
@@ -124,6 +125,7 @@ void RatingMapView::setLimits(const RatingMap::Limits &limits, std::optional<Rat
 {
     m_limits = limits;
     m_best = best;
+    m_still = QPixmap();
     update();
 }
 
@@ -189,6 +191,13 @@ std::optional<RatingMap::Index> RatingMapView::cellAt(QPointF point) const
 
 void RatingMapView::render(QPainter &p, QSize size) const
 {
+    renderStill(p, size);
+    if (m_map)
+        drawCrosshair(p, geometryFor(size).plot);
+}
+
+void RatingMapView::renderStill(QPainter &p, QSize size) const
+{
     const Geometry g = geometryFor(size);
     p.fillRect(QRect(QPoint(), size), palette().color(QPalette::Base));
     if (!m_map)
@@ -200,7 +209,6 @@ void RatingMapView::render(QPainter &p, QSize size) const
     drawStockModels(p, g.plot);
     drawAxes(p, g.plot);
     drawLegend(p, g.legend);
-    drawCrosshair(p, g.plot);
 }
 
 void RatingMapView::drawCells(QPainter &p, const QRectF &plot) const
@@ -433,8 +441,31 @@ void RatingMapView::drawCrosshair(QPainter &p, const QRectF &plot) const
 
 void RatingMapView::paintEvent(QPaintEvent *)
 {
+    const qreal ratio = devicePixelRatioF();
+    if (m_still.isNull() || m_still.size() != size() * ratio) {
+        m_still = QPixmap(size() * ratio);
+        m_still.setDevicePixelRatio(ratio);
+        QPainter still(&m_still);
+        renderStill(still, size());
+    }
     QPainter p(this);
-    render(p, size());
+    p.drawPixmap(0, 0, m_still);
+    if (m_map)
+        drawCrosshair(p, geometryFor(size()).plot);
+}
+
+void RatingMapView::resizeEvent(QResizeEvent *event)
+{
+    m_still = QPixmap();
+    QWidget::resizeEvent(event);
+}
+
+void RatingMapView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::LanguageChange)
+        m_still = QPixmap();
+    QWidget::changeEvent(event);
 }
 
 int RatingMapView::legendWidth() const

@@ -3,6 +3,7 @@
 #include "ratingmap.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <memory>
@@ -51,6 +52,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -79,9 +82,13 @@ private:
     void drawAxes(QPainter &p, const QRectF &plot) const;
     void drawLegend(QPainter &p, const QRectF &legend) const;
     void drawCrosshair(QPainter &p, const QRectF &plot) const;
+    // Everything but the crosshair and the hover outline.
+    void renderStill(QPainter &p, QSize size) const;
 
     std::shared_ptr<const RatingMap> m_map;
     QImage m_image; // one pixel per cell, the highest multiplier on top
+    // The still picture at the view's size; a moving crosshair draws over a copy of it.
+    QPixmap m_still;
     int m_lowest = 0;
     int m_highest = 0;
     std::optional<RatingMap::Index> m_crosshair;
