@@ -48,6 +48,7 @@ private slots:
     void opensOnceFromTheButtonAndCtrlM();
     void crosshairFollowsTheDials();
     void clickAndDragTurnTheDials();
+    void everyCellIsADialSetting();
     void keysMoveTheCrosshairAndEnterApplies_data();
     void keysMoveTheCrosshairAndEnterApplies();
     void pointingShowsTheSetting();
@@ -126,6 +127,26 @@ void TestRatingMapWindow::clickAndDragTurnTheDials()
     QCOMPARE(f.text(u"Label2"_s), u"11.5x"_s);
     QCOMPARE(f.text(u"Label3"_s), u"3700+"_s);
     QCOMPARE(f.model().rating().number, 3700);
+}
+
+// The dials reach every FSB and multiplier of the map exactly, and the main window then shows
+// the map's rating.
+void TestRatingMapWindow::everyCellIsADialSetting()
+{
+    Fixture f;
+    chooseCore(f, CoreType::Amd64);
+    for (int column = 0; column < RatingMap::Columns; ++column) {
+        const int fsb = RatingMap::fsbAt(column);
+        f.main()->turnDialsTo(fsb, 12.5);
+        QCOMPARE(f.text(u"Label1"_s), QString::number(fsb) + u"MHz"_s);
+        QCOMPARE(f.model().rating().text, RatingMap::rate(CoreType::Amd64, fsb, 12.5).text);
+    }
+    for (int row = 0; row < RatingMap::Rows; ++row) {
+        const double multiplier = RatingMap::multiplierAt(row);
+        f.main()->turnDialsTo(200, multiplier);
+        QCOMPARE(f.text(u"Label2"_s), QString::number(multiplier) + u'x');
+        QCOMPARE(f.model().rating().text, RatingMap::rate(CoreType::Amd64, 200, multiplier).text);
+    }
 }
 
 void TestRatingMapWindow::keysMoveTheCrosshairAndEnterApplies_data()

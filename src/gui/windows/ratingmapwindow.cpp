@@ -6,7 +6,6 @@
 #include "widgets/ratingmapview.h"
 #include "windows/mainwindow.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -129,7 +128,7 @@ void RatingMapWindow::showModel()
     mapView->setCurrent(fsb && multiplier ? RatingMap::indexOf(*fsb, *multiplier) : std::nullopt);
 }
 
-std::optional<RatingMap::Limits> RatingMapWindow::readLimits() const
+RatingMap::Limits RatingMapWindow::readLimits() const
 {
     return RatingMap::Limits{limitValue(maxFsb->text()), limitValue(maxClock->text())};
 }
@@ -138,7 +137,7 @@ void RatingMapWindow::limitsEdited()
 {
     if (!m_map)
         return;
-    const RatingMap::Limits limits = *readLimits();
+    const RatingMap::Limits limits = readLimits();
     m_best = m_map->best(limits);
     mapView->setLimits(limits, m_best);
     bestLabel->setText(bestText());

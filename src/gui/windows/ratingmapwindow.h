@@ -44,7 +44,7 @@ private:
     void showModel();
     void limitsEdited();
     void save(const QString &filter, const QString &suffix);
-    std::optional<RatingMap::Limits> readLimits() const;
+    RatingMap::Limits readLimits() const;
 
     SettingsModel &m_model;
     std::array<std::shared_ptr<const RatingMap>, 4> m_maps; // by core, made when first shown
