@@ -11,6 +11,7 @@ using ResultFormat::Layout;
 
 Q_DECLARE_METATYPE(Layout)
 Q_DECLARE_METATYPE(Queries::RateQuery)
+Q_DECLARE_METATYPE(Rating)
 
 namespace {
 
@@ -45,6 +46,8 @@ private slots:
     void decodeKeysInTheWindowsOrder();
     void stockRows_data();
     void stockRows();
+    void mapCells_data();
+    void mapCells();
     void batchErrors_data();
     void batchErrors();
 };
@@ -159,6 +162,49 @@ void TestResultFormat::stockRows()
     QJsonParseError error;
     QCOMPARE(QJsonDocument::fromJson(array, &error).array().size(), 21);
     QCOMPARE(error.error, QJsonParseError::NoError);
+}
+
+void TestResultFormat::mapCells_data()
+{
+    QTest::addColumn<int>("fsb");
+    QTest::addColumn<double>("multiplier");
+    QTest::addColumn<Rating>("rating");
+    QTest::addColumn<Layout>("layout");
+    QTest::addColumn<QByteArray>("bytes");
+
+    Rating valid;
+    valid.valid = true;
+    valid.number = 3200;
+    valid.text = u"3200+"_s;
+    valid.clock = u"2200MHz"_s;
+    Rating invalid;
+    invalid.text = u"BAD+"_s;
+    invalid.clock = u"Invalid CPU settings!"_s;
+
+    QTest::newRow("row") << 200 << 11.0 << valid << Layout::Row << "200\t11\t3200+\t2200MHz\n"_ba;
+    QTest::newRow("row, half multiplier")
+        << 133 << 12.5 << valid << Layout::Row << "133\t12.5\t3200+\t2200MHz\n"_ba;
+    QTest::newRow("row, invalid") << 100 << 5.0 << invalid << Layout::Row
+                                  << "100\t5\tBAD+\tInvalid CPU settings!\n"_ba;
+    QTest::newRow("JSON") << 133 << 12.5 << valid << Layout::Json
+                          << R"j({"fsb":133,"multiplier":12.5,"rating":"3200+","clock":"2200MHz"})j"
+                             "\n"_ba;
+    QTest::newRow("JSON, invalid")
+        << 100 << 5.0 << invalid << Layout::Json
+        << R"j({"fsb":100,"multiplier":5,"rating":"BAD+","clock":"Invalid CPU settings!"})j"
+           "\n"_ba;
+}
+
+void TestResultFormat::mapCells()
+{
+    QFETCH(int, fsb);
+    QFETCH(double, multiplier);
+    QFETCH(Rating, rating);
+    QFETCH(Layout, layout);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(
+        written([&](Output &out) { ResultFormat::mapCell(out, fsb, multiplier, rating, layout); }),
+        bytes);
 }
 
 void TestResultFormat::batchErrors_data()

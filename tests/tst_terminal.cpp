@@ -426,20 +426,34 @@ void TestTerminal::commandLines_data()
         << usage("--decode and --stock cannot be used together") << 2;
     QTest::newRow("error: --json alone")
         << QStringList{"--json"} << none << none
-        << usage("nothing to do: give --rate, --decode, --stock or --batch") << 2;
+        << usage("nothing to do: give --rate, --decode, --stock, --batch, --map or --best") << 2;
     QTest::newRow("error: settings without a mode")
         << QStringList{"--core", "barton"} << none << none
-        << usage("nothing to do: give --rate, --decode, --stock or --batch") << 2;
+        << usage("nothing to do: give --rate, --decode, --stock, --batch, --map or --best") << 2;
     QTest::newRow("error: -- alone") << QStringList{"--"} << none << none
-                                     << usage("nothing to do: give --rate, --decode, --stock "
-                                              "or --batch")
+                                     << usage("nothing to do: give --rate, --decode, --stock, "
+                                              "--batch, --map or --best")
                                      << 2;
     QTest::newRow("error: settings with decode")
         << QStringList{"--decode", "x", "--fsb", "200"} << none << none
         << usage("--fsb goes with --rate or --stock only, not with --decode") << 2;
     QTest::newRow("error: settings with batch")
         << QStringList{"--batch", "--core", "barton"} << none << none
-        << usage("--core goes with --rate or --stock only, not with --batch") << 2;
+        << usage("--core goes with --rate, --stock, --map or --best only, not with --batch") << 2;
+    QTest::newRow("error: limits with the map")
+        << QStringList{"--map", "--max-clock", "2000"} << none << none
+        << usage("--max-clock goes with --best only, not with --map") << 2;
+    QTest::newRow("best: a Barton on a board that stops at 210 MHz")
+        << QStringList{"--best", "--core", "barton", "--max-fsb", "210", "--max-clock", "2300"}
+        << none << "196\t11.5\t3400+\t2254MHz\n"_ba << none << 0;
+    QTest::newRow("best: JSON, the start-up core without limits")
+        << QStringList{"--best", "--json"} << none
+        << R"j({"fsb":300,"multiplier":24,"rating":"9200+","clock":"7200MHz"})j"
+           "\n"_ba
+        << none << 0;
+    QTest::newRow("best: nothing within the limits")
+        << QStringList{"--best", "--max-clock=499"} << none << none
+        << "korvalo: no valid setting lies within the limits\n"_ba << 1;
     QTest::newRow("error: a word with rate") << QStringList{"mini", "--rate"} << none << none
                                              << usage("unexpected argument 'mini'") << 2;
 }
@@ -537,13 +551,17 @@ void TestTerminal::completionOffersOptionsAndCores_data()
     QTest::newRow("words for the windows") << QStringList{"korvalo", "m"} << "mini minieur";
     QTest::newRow("options") << QStringList{"korvalo", "--ra"} << "--rate";
     QTest::newRow("every option") << QStringList{"korvalo", "--"}
-                                  << "--help --version --rate --decode --stock --batch --core "
-                                     "--fsb --multiplier --json";
+                                  << "--help --version --rate --decode --stock --batch --map "
+                                     "--best --core --fsb --multiplier --max-fsb --max-clock "
+                                     "--json";
     QTest::newRow("core names") << QStringList{"korvalo", "--rate", "--core", "b"} << "barton";
     QTest::newRow("core names and codes") << QStringList{"korvalo", "--core", ""}
                                           << "morgan palomino thoroughbred barton amd64 1 2 3 4";
     QTest::newRow("core after =") << QStringList{"korvalo", "--core", "=", "th"} << "thoroughbred";
     QTest::newRow("nothing for a number") << QStringList{"korvalo", "--fsb", ""} << "";
+    QTest::newRow("nothing for a limit") << QStringList{"korvalo", "--max-clock", ""} << "";
+    QTest::newRow("the map's options")
+        << QStringList{"korvalo", "--ma"} << "--map --max-fsb --max-clock";
     QTest::newRow("nothing for a code line") << QStringList{"korvalo", "--decode", "AX"} << "";
 }
 
@@ -617,6 +635,7 @@ void TestTerminal::runsWithoutADisplay_data()
     QTest::newRow("rate") << QStringList{"--rate", "--json"} << QByteArray();
     QTest::newRow("decode") << QStringList{"--decode"} + Marking << QByteArray();
     QTest::newRow("stock") << QStringList{"--stock"} << QByteArray();
+    QTest::newRow("map") << QStringList{"--map", "--core", "amd64"} << QByteArray();
     QTest::newRow("batch") << QStringList{"--batch"} << "rate barton 200 11\n"_ba;
     QTest::newRow("an error") << QStringList{"--bogus"} << QByteArray();
 }

@@ -2,9 +2,14 @@
 // streams held in memory. The real program's output is checked by tst_terminal.
 #include "terminal.h"
 
+#include "core_presets.h"
+#include "queries.h"
+
 #include "korvalo_version.h"
 #include "support/terminalrows.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <algorithm>
@@ -63,6 +68,10 @@ private slots:
     void commandLines_data();
     void commandLines();
     void helpNamesTheProgram();
+    void mapIsTheEnginesEveryCell_data();
+    void mapIsTheEnginesEveryCell();
+    void bestIsTheMapsBest_data();
+    void bestIsTheMapsBest();
     void unreadableInput();
 };
 
@@ -168,12 +177,50 @@ void TestTerminalMode::commandLines_data()
     QTest::newRow("error: two modes") << QStringList{"--stock", "--batch"} << none << none
                                       << usage("--stock and --batch cannot be used together") << 2;
     QTest::newRow("error: no mode") << QStringList{"--fsb", "133"} << none << none
-                                    << usage("nothing to do: give --rate, --decode, --stock or "
-                                             "--batch")
+                                    << usage("nothing to do: give --rate, --decode, --stock, "
+                                             "--batch, --map or --best")
                                     << 2;
     QTest::newRow("error: settings with decode")
         << QStringList{"--decode", "x", "--multiplier", "9"} << none << none
         << usage("--multiplier goes with --rate or --stock only, not with --decode") << 2;
+    QTest::newRow("map: rows, FSB outside, multiplier inside")
+        << QStringList{"--map", "--core", "barton"} << none
+        << "100\t5\t700+\t500MHz\n100\t5.5\t800+\t550MHz\n"_ba << none << 0;
+    QTest::newRow("map: JSON, numbers as numbers")
+        << QStringList{"--json", "--map"} << none
+        << R"j({"fsb":100,"multiplier":5,"rating":"200+","clock":"500MHz"})j"
+           "\n"_ba
+        << none << 0;
+    QTest::newRow("best: the lowest FSB among equal ratings and clocks")
+        << QStringList{"--best", "--core", "amd64", "--max-clock", "2300"} << none
+        << "100\t23\t3900+\t2300MHz\n"_ba << none << 0;
+    QTest::newRow("best: the last limit counts, with a comma")
+        << QStringList{"--best", "--core=3", "--max-fsb", "300", "--max-fsb=210,0"} << none
+        << "210\t24\t9500+\t5040MHz\n"_ba << none << 0;
+    QTest::newRow("best: nothing within")
+        << QStringList{"--best", "--max-fsb", "99.5"} << none << none
+        << "korvalo: no valid setting lies within the limits\n"_ba << 1;
+    QTest::newRow("error: limits with rate")
+        << QStringList{"--rate", "--max-fsb", "200"} << none << none
+        << usage("--max-fsb goes with --best only, not with --rate") << 2;
+    QTest::newRow("error: a setting with the map")
+        << QStringList{"--map", "--multiplier", "11"} << none << none
+        << usage("--multiplier goes with --rate or --stock only, not with --map") << 2;
+    QTest::newRow("error: core with decode")
+        << QStringList{"--decode", "x", "--core", "barton"} << none << none
+        << usage("--core goes with --rate, --stock, --map or --best only, not with --decode") << 2;
+    QTest::newRow("error: unreadable limit")
+        << QStringList{"--best", "--max-clock", "2,3,4"} << none << none
+        << usage("unreadable value '2,3,4' for --max-clock") << 2;
+    QTest::newRow("error: limit not above zero")
+        << QStringList{"--best", "--max-fsb", "0"} << none << none
+        << usage("value '0' for --max-fsb is not above 0") << 2;
+    QTest::newRow("error: a limit without its value")
+        << QStringList{"--best", "--max-clock"} << none << none
+        << usage("missing value after '--max-clock'") << 2;
+    QTest::newRow("error: the map and best")
+        << QStringList{"--map", "--best"} << none << none
+        << usage("--map and --best cannot be used together") << 2;
     QTest::newRow("error: a word with stock")
         << QStringList{"--stock", "x"} << none << none << usage("unexpected argument 'x'") << 2;
     QTest::newRow("error: decode without a line")
@@ -211,6 +258,110 @@ void TestTerminalMode::helpNamesTheProgram()
     QVERIFY(help.out.contains("\n  korvalo --rate --core barton --fsb 200 --multiplier 11\n"));
     QCOMPARE(run({"-h", "--bogus-free", "--rate"}, &none).status, 2);
     QCOMPARE(run({"--stock", "-h"}, &none).out, help.out);
+}
+
+void TestTerminalMode::mapIsTheEnginesEveryCell_data()
+{
+    QTest::addColumn<QString>("core");
+    QTest::addColumn<bool>("json");
+    for (const CorePresets::CorePreset &preset : CorePresets::corePresets()) {
+        const QString name = CorePresets::coreTypeName(preset.core);
+        QTest::addRow("%s", qPrintable(name)) << name << false;
+        QTest::addRow("%s, JSON", qPrintable(name)) << name << true;
+    }
+}
+
+// Every line against what --rate's engine run gives for that setting, in the map's order.
+void TestTerminalMode::mapIsTheEnginesEveryCell()
+{
+    QFETCH(QString, core);
+    QFETCH(bool, json);
+
+    const QByteArray none;
+    QStringList arguments{u"--map"_s, u"--core"_s, core};
+    if (json)
+        arguments << u"--json"_s;
+    const Result result = run(arguments, &none);
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.err, QByteArray());
+    const QList<QByteArray> lines = result.out.split('\n');
+    QCOMPARE(lines.size(), 201 * 39 + 1);
+    QCOMPARE(lines.last(), QByteArray());
+
+    const CoreType coreType = *CorePresets::coreTypeFromName(core);
+    qsizetype at = 0;
+    for (int fsb = 100; fsb <= 300; ++fsb) {
+        for (int halves = 10; halves <= 48; ++halves) {
+            const double multiplier = halves / 2.0;
+            const Rating expected =
+                Module1::rate(Queries::settingsFor(
+                                  {coreType, SettingValue(double(fsb)), SettingValue(multiplier)}),
+                              NumberFormat::point());
+            const QByteArray &line = lines[at++];
+            if (json) {
+                const QJsonObject cell = QJsonDocument::fromJson(line).object();
+                QCOMPARE(cell.keys(), (QStringList{"clock", "fsb", "multiplier", "rating"}));
+                QVERIFY(cell["fsb"].isDouble() && cell["multiplier"].isDouble());
+                QCOMPARE(cell["fsb"].toDouble(), fsb);
+                QCOMPARE(cell["multiplier"].toDouble(), multiplier);
+                QCOMPARE(cell["rating"].toString(), expected.text);
+                QCOMPARE(cell["clock"].toString(), expected.clock);
+            } else {
+                const QString text = QStringList{QString::number(fsb), QString::number(multiplier),
+                                                 expected.text, expected.clock}
+                                         .join(u'\t');
+                QCOMPARE(QString::fromUtf8(line), text);
+            }
+        }
+    }
+}
+
+void TestTerminalMode::bestIsTheMapsBest_data()
+{
+    QTest::addColumn<QStringList>("limits");
+    QTest::addColumn<double>("maxFsb"); // 0: none
+    QTest::addColumn<double>("maxClock");
+
+    QTest::newRow("none") << QStringList{} << 0.0 << 0.0;
+    QTest::newRow("FSB") << QStringList{"--max-fsb", "166"} << 166.0 << 0.0;
+    QTest::newRow("clock") << QStringList{"--max-clock", "1800"} << 0.0 << 1800.0;
+    QTest::newRow("both, fractions")
+        << QStringList{"--max-fsb", "205.5", "--max-clock", "2450.5"} << 205.5 << 2450.5;
+}
+
+// --best picks from --map's own lines by the rule: highest rating, lowest clock, lowest FSB.
+void TestTerminalMode::bestIsTheMapsBest()
+{
+    QFETCH(QStringList, limits);
+    QFETCH(double, maxFsb);
+    QFETCH(double, maxClock);
+
+    const QByteArray none;
+    for (const QString &core : {u"morgan"_s, u"palomino"_s, u"barton"_s, u"amd64"_s}) {
+        const Result map = run({u"--map"_s, u"--core"_s, core}, &none);
+        QByteArray expected;
+        int bestRating = -1;
+        double bestClock = 0;
+        for (const QByteArray &line : map.out.split('\n')) {
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() != 4 || !fields[2].endsWith('+') || fields[2] == "BAD+")
+                continue;
+            const double fsb = fields[0].toDouble();
+            const double clock = fsb * fields[1].toDouble();
+            const int rating = fields[2].chopped(1).toInt();
+            if ((maxFsb > 0 && fsb > maxFsb) || (maxClock > 0 && clock > maxClock))
+                continue;
+            // The lines come by rising FSB, so a tie keeps the first.
+            if (rating > bestRating || (rating == bestRating && clock < bestClock)) {
+                bestRating = rating;
+                bestClock = clock;
+                expected = line + '\n';
+            }
+        }
+        const Result best = run(QStringList{u"--best"_s, u"--core"_s, core} + limits, &none);
+        QCOMPARE(best.out, expected);
+        QCOMPARE(best.status, 0);
+    }
 }
 
 void TestTerminalMode::unreadableInput()

@@ -6,6 +6,7 @@
 #include "windows/compactwindow.h"
 #include "windows/decoderwindow.h"
 #include "windows/mainwindow.h"
+#include "windows/ratingmapwindow.h"
 #include "windows/secretwindow.h"
 
 #include <QAbstractButton>
@@ -341,7 +342,7 @@ void TestTranslations::everyTextFits_data()
         {"", "Form1", "main window"},          {"Command1", "Form2", "CPU type chooser"},
         {"Command2", "Form3", "stock chart"},  {"Command3", "Form4", "decoder"},
         {"Command4", "Form5", "about window"}, {"Label9", "formmini", "compact window"},
-        {"secret", "Form6", "secret window"},
+        {"secret", "Form6", "secret window"},  {"Command5", "FormMap", "rating map"},
     };
     for (const QString &language : std::as_const(languages)) {
         for (const auto &w : windows)
@@ -386,6 +387,10 @@ void TestTranslations::everyTextFits()
         QVERIFY(click(f.main(), opener));
         QVERIFY(f.app->compactWindow());
         measure(f.app->compactWindow());
+    } else if (window == u"FormMap") {
+        QVERIFY(click(f.main(), opener));
+        QVERIFY(f.app->ratingMapWindow());
+        measure(f.app->ratingMapWindow());
     } else if (window == u"Form6") {
         SecretWindow secret(f.main());
         secret.show();

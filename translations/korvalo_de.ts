@@ -212,6 +212,18 @@ DECODER</translation>
         <extracomment>The summary line. %1 is the family (AthlonXP), %2 the rating, %3 the L2 cache in KB, %4 the bus clock in MHz, %5 the socket (Socket A). Keep &quot;AMD&quot; and the units.</extracomment>
         <translation>AMD %1 %2+, %3KB L2, %4MHz Bus, %5</translation>
     </message>
+    <message>
+        <source>MAP</source>
+        <translation>KARTE</translation>
+    </message>
+    <message>
+        <source>Rating map</source>
+        <translation>Rating-Karte</translation>
+    </message>
+    <message>
+        <source>Rating map (Ctrl+M)</source>
+        <translation>Rating-Karte (Strg+M)</translation>
+    </message>
 </context>
 <context>
     <name>MarkingDecoder</name>
@@ -278,6 +290,106 @@ DECODER</translation>
     <message>
         <source>Downgraded from:</source>
         <translation>Herabgestuft von:</translation>
+    </message>
+</context>
+<context>
+    <name>RatingMapView</name>
+    <message>
+        <source>Rating of every setting. Arrow keys move the crosshair, Enter sets the dials there.</source>
+        <translation>Rating jeder Einstellung. Pfeiltasten bewegen das Fadenkreuz, Enter stellt die Drehregler dorthin.</translation>
+    </message>
+    <message>
+        <source>%1MHz × %2x = %3MHz → %4</source>
+        <extracomment>A setting of the map: FSB, multiplier, clock and rating, as &quot;210MHz × 11.5x = 2415MHz → 3700+&quot;. Keep the units and the signs.</extracomment>
+        <translation>%1MHz × %2x = %3MHz → %4</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bestes</translation>
+    </message>
+    <message>
+        <source>Front side bus clock (MHz)</source>
+        <translation>Front-Side-Bus-Takt (MHz)</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Multiplikator</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Rating map</source>
+        <translation>Rating-Karte</translation>
+    </message>
+</context>
+<context>
+    <name>RatingMapWindow</name>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Max FSB in MHz</source>
+        <translation>Max. FSB in MHz</translation>
+    </message>
+    <message>
+        <source>Max clock in MHz</source>
+        <translation>Max. Takt in MHz</translation>
+    </message>
+    <message>
+        <source>Max FSB</source>
+        <translation>Max. FSB</translation>
+    </message>
+    <message>
+        <source>Max clock</source>
+        <translation>Max. Takt</translation>
+    </message>
+    <message>
+        <source>Save PNG…</source>
+        <translation>PNG speichern…</translation>
+    </message>
+    <message>
+        <source>Save SVG…</source>
+        <translation>SVG speichern…</translation>
+    </message>
+    <message>
+        <source>Save CSV…</source>
+        <translation>CSV speichern…</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rating map: %1</source>
+        <translation>Rating-Karte: %1</translation>
+    </message>
+    <message>
+        <source>No valid setting within the limits</source>
+        <translation>Keine gültige Einstellung innerhalb der Grenzen</translation>
+    </message>
+    <message>
+        <source>Best within limits: %1 at %2MHz × %3x</source>
+        <extracomment>%1 the rating (3400+), %2 the FSB, %3 the multiplier. Keep the units and the sign.</extracomment>
+        <translation>Beste innerhalb der Grenzen: %1 bei %2MHz × %3x</translation>
+    </message>
+    <message>
+        <source>Save the rating map</source>
+        <translation>Rating-Karte speichern</translation>
+    </message>
+    <message>
+        <source>The map could not be saved as %1</source>
+        <translation>Die Karte konnte nicht als %1 gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -393,39 +505,6 @@ Codezeilen. Ohne Optionen öffnet es sein Hauptfenster; &quot;korvalo mini&quot;
         <translation>Mit --decode: eine Codezeile des Gehäuses.</translation>
     </message>
     <message>
-        <source>Numbers take a point or a comma before the fraction.
-
-Queries for --batch, one per line, fields separated by tabs or spaces;
-blank lines and lines starting with # are skipped:
-  rate CORE FSB MULTIPLIER
-  decode LINE1 [LINE2 [LINE3]]
-
-Exit status: 0 done, 1 invalid settings (--rate, --stock) or a bad batch line,
-2 an unknown option, a missing or unreadable value or a wrong combination.
-
-Examples:
-  korvalo --rate --core barton --fsb 200 --multiplier 11
-  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
-  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
-</source>
-        <translation>Zahlen nehmen Punkt oder Komma vor den Nachkommastellen.
-
-Anfragen für --batch, eine je Zeile, Felder durch Tabulatoren oder Leerzeichen
-getrennt; leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen:
-  rate KERN FSB MULTIPLIKATOR
-  decode ZEILE1 [ZEILE2 [ZEILE3]]
-
-Exit-Status: 0 erledigt, 1 ungültige Einstellungen (--rate, --stock) oder eine
-fehlerhafte Batch-Zeile, 2 eine unbekannte Option, ein fehlender oder
-unlesbarer Wert oder eine falsche Kombination.
-
-Beispiele:
-  korvalo --rate --core barton --fsb 200 --multiplier 11
-  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
-  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
-</translation>
-    </message>
-    <message>
         <source>no display found; run &apos;korvalo --help&apos; for the terminal mode</source>
         <translation>keine Anzeige gefunden; &apos;korvalo --help&apos; erklärt den Terminalmodus</translation>
     </message>
@@ -466,10 +545,6 @@ Beispiele:
         <translation>%1 und %2 können nicht zusammen verwendet werden</translation>
     </message>
     <message>
-        <source>nothing to do: give --rate, --decode, --stock or --batch</source>
-        <translation>nichts zu tun: --rate, --decode, --stock oder --batch angeben</translation>
-    </message>
-    <message>
         <source>%1 goes with --rate or --stock only, not with %2</source>
         <translation>%1 gehört nur zu --rate oder --stock, nicht zu %2</translation>
     </message>
@@ -496,6 +571,75 @@ Beispiele:
     <message>
         <source>cannot read standard input</source>
         <translation>Standardeingabe kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Print every setting of the core, FSB 100 to 300 MHz by 1 and multiplier 5 to 24 by 0.5, with its rating and clock.</source>
+        <translation>Jede Einstellung des Kerns ausgeben, FSB 100 bis 300 MHz in 1er-Schritten und Multiplikator 5 bis 24 in 0,5er-Schritten, mit Rating und Takt.</translation>
+    </message>
+    <message>
+        <source>Print the best valid setting of the core within --max-fsb and --max-clock: the highest rating, then the lowest clock, then the lowest FSB.</source>
+        <translation>Die beste gültige Einstellung des Kerns innerhalb von --max-fsb und --max-clock ausgeben: das höchste Rating, dann der niedrigste Takt, dann der niedrigste FSB.</translation>
+    </message>
+    <message>
+        <source>With --best: the highest FSB in MHz.</source>
+        <translation>Mit --best: der höchste FSB in MHz.</translation>
+    </message>
+    <message>
+        <source>With --best: the highest clock in MHz.</source>
+        <translation>Mit --best: der höchste Takt in MHz.</translation>
+    </message>
+    <message>
+        <source>Numbers take a point or a comma before the fraction.
+
+Queries for --batch, one per line, fields separated by tabs or spaces;
+blank lines and lines starting with # are skipped:
+  rate CORE FSB MULTIPLIER
+  decode LINE1 [LINE2 [LINE3]]
+
+Exit status: 0 done, 1 invalid settings (--rate, --stock), no valid setting
+within the limits (--best) or a bad batch line, 2 an unknown option, a
+missing or unreadable value or a wrong combination.
+
+Examples:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --best --core barton --max-fsb 210 --max-clock 2300
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</source>
+        <translation>Zahlen nehmen Punkt oder Komma vor den Nachkommastellen.
+
+Anfragen für --batch, eine je Zeile, Felder durch Tabulatoren oder Leerzeichen
+getrennt; leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen:
+  rate KERN FSB MULTIPLIKATOR
+  decode ZEILE1 [ZEILE2 [ZEILE3]]
+
+Exit-Status: 0 erledigt, 1 ungültige Einstellungen (--rate, --stock), keine
+gültige Einstellung innerhalb der Grenzen (--best) oder eine fehlerhafte
+Batch-Zeile, 2 eine unbekannte Option, ein fehlender oder unlesbarer Wert oder
+eine falsche Kombination.
+
+Beispiele:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --best --core barton --max-fsb 210 --max-clock 2300
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --rate, --decode, --stock, --batch, --map or --best</source>
+        <translation>nichts zu tun: --rate, --decode, --stock, --batch, --map oder --best angeben</translation>
+    </message>
+    <message>
+        <source>%1 goes with --rate, --stock, --map or --best only, not with %2</source>
+        <translation>%1 gehört nur zu --rate, --stock, --map oder --best, nicht zu %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with --best only, not with %2</source>
+        <translation>%1 gehört nur zu --best, nicht zu %2</translation>
+    </message>
+    <message>
+        <source>no valid setting lies within the limits</source>
+        <translation>keine gültige Einstellung liegt innerhalb der Grenzen</translation>
     </message>
 </context>
 </TS>

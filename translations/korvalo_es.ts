@@ -212,6 +212,18 @@ DE STEPPING</translation>
         <extracomment>The summary line. %1 is the family (AthlonXP), %2 the rating, %3 the L2 cache in KB, %4 the bus clock in MHz, %5 the socket (Socket A). Keep &quot;AMD&quot; and the units.</extracomment>
         <translation>AMD %1 %2+, %3KB L2, bus de %4MHz, %5</translation>
     </message>
+    <message>
+        <source>MAP</source>
+        <translation>MAPA</translation>
+    </message>
+    <message>
+        <source>Rating map</source>
+        <translation>Mapa de rating</translation>
+    </message>
+    <message>
+        <source>Rating map (Ctrl+M)</source>
+        <translation>Mapa de rating (Ctrl+M)</translation>
+    </message>
 </context>
 <context>
     <name>MarkingDecoder</name>
@@ -278,6 +290,106 @@ DE STEPPING</translation>
     <message>
         <source>Downgraded from:</source>
         <translation>Rebajado de:</translation>
+    </message>
+</context>
+<context>
+    <name>RatingMapView</name>
+    <message>
+        <source>Rating of every setting. Arrow keys move the crosshair, Enter sets the dials there.</source>
+        <translation>Rating de cada ajuste. Las flechas mueven la cruz, Intro lleva los diales allí.</translation>
+    </message>
+    <message>
+        <source>%1MHz × %2x = %3MHz → %4</source>
+        <extracomment>A setting of the map: FSB, multiplier, clock and rating, as &quot;210MHz × 11.5x = 2415MHz → 3700+&quot;. Keep the units and the signs.</extracomment>
+        <translation>%1MHz × %2x = %3MHz → %4</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Front side bus clock (MHz)</source>
+        <translation>Reloj del bus frontal (MHz)</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Multiplicador</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Rating map</source>
+        <translation>Mapa de rating</translation>
+    </message>
+</context>
+<context>
+    <name>RatingMapWindow</name>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Max FSB in MHz</source>
+        <translation>FSB máx. en MHz</translation>
+    </message>
+    <message>
+        <source>Max clock in MHz</source>
+        <translation>Reloj máx. en MHz</translation>
+    </message>
+    <message>
+        <source>Max FSB</source>
+        <translation>FSB máx.</translation>
+    </message>
+    <message>
+        <source>Max clock</source>
+        <translation>Reloj máx.</translation>
+    </message>
+    <message>
+        <source>Save PNG…</source>
+        <translation>Guardar PNG…</translation>
+    </message>
+    <message>
+        <source>Save SVG…</source>
+        <translation>Guardar SVG…</translation>
+    </message>
+    <message>
+        <source>Save CSV…</source>
+        <translation>Guardar CSV…</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Imagen SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabla CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rating map: %1</source>
+        <translation>Mapa de rating: %1</translation>
+    </message>
+    <message>
+        <source>No valid setting within the limits</source>
+        <translation>Ningún ajuste válido dentro de los límites</translation>
+    </message>
+    <message>
+        <source>Best within limits: %1 at %2MHz × %3x</source>
+        <extracomment>%1 the rating (3400+), %2 the FSB, %3 the multiplier. Keep the units and the sign.</extracomment>
+        <translation>Mejor dentro de los límites: %1 a %2MHz × %3x</translation>
+    </message>
+    <message>
+        <source>Save the rating map</source>
+        <translation>Guardar el mapa de rating</translation>
+    </message>
+    <message>
+        <source>The map could not be saved as %1</source>
+        <translation>No se pudo guardar el mapa como %1</translation>
     </message>
 </context>
 <context>
@@ -393,39 +505,6 @@ compacta.</translation>
         <translation>Con --decode: una línea de código del encapsulado.</translation>
     </message>
     <message>
-        <source>Numbers take a point or a comma before the fraction.
-
-Queries for --batch, one per line, fields separated by tabs or spaces;
-blank lines and lines starting with # are skipped:
-  rate CORE FSB MULTIPLIER
-  decode LINE1 [LINE2 [LINE3]]
-
-Exit status: 0 done, 1 invalid settings (--rate, --stock) or a bad batch line,
-2 an unknown option, a missing or unreadable value or a wrong combination.
-
-Examples:
-  korvalo --rate --core barton --fsb 200 --multiplier 11
-  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
-  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
-</source>
-        <translation>Los números admiten punto o coma antes de los decimales.
-
-Consultas para --batch, una por línea, campos separados por tabuladores o
-espacios; se omiten las líneas vacías y las que empiezan por #:
-  rate NÚCLEO FSB MULTIPLICADOR
-  decode LÍNEA1 [LÍNEA2 [LÍNEA3]]
-
-Estado de salida: 0 hecho, 1 ajustes no válidos (--rate, --stock) o una línea
-de batch errónea, 2 una opción desconocida, un valor que falta o ilegible o una
-combinación errónea.
-
-Ejemplos:
-  korvalo --rate --core barton --fsb 200 --multiplier 11
-  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
-  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
-</translation>
-    </message>
-    <message>
         <source>no display found; run &apos;korvalo --help&apos; for the terminal mode</source>
         <translation>no se encontró ninguna pantalla; &apos;korvalo --help&apos; explica el modo terminal</translation>
     </message>
@@ -466,10 +545,6 @@ Ejemplos:
         <translation>%1 y %2 no se pueden usar juntas</translation>
     </message>
     <message>
-        <source>nothing to do: give --rate, --decode, --stock or --batch</source>
-        <translation>nada que hacer: indique --rate, --decode, --stock o --batch</translation>
-    </message>
-    <message>
         <source>%1 goes with --rate or --stock only, not with %2</source>
         <translation>%1 solo va con --rate o --stock, no con %2</translation>
     </message>
@@ -496,6 +571,75 @@ Ejemplos:
     <message>
         <source>cannot read standard input</source>
         <translation>no se puede leer la entrada estándar</translation>
+    </message>
+    <message>
+        <source>Print every setting of the core, FSB 100 to 300 MHz by 1 and multiplier 5 to 24 by 0.5, with its rating and clock.</source>
+        <translation>Escribe cada ajuste del núcleo, FSB de 100 a 300 MHz de 1 en 1 y multiplicador de 5 a 24 de 0,5 en 0,5, con su rating y su reloj.</translation>
+    </message>
+    <message>
+        <source>Print the best valid setting of the core within --max-fsb and --max-clock: the highest rating, then the lowest clock, then the lowest FSB.</source>
+        <translation>Escribe el mejor ajuste válido del núcleo dentro de --max-fsb y --max-clock: el rating más alto, luego el reloj más bajo, luego el FSB más bajo.</translation>
+    </message>
+    <message>
+        <source>With --best: the highest FSB in MHz.</source>
+        <translation>Con --best: el FSB más alto en MHz.</translation>
+    </message>
+    <message>
+        <source>With --best: the highest clock in MHz.</source>
+        <translation>Con --best: el reloj más alto en MHz.</translation>
+    </message>
+    <message>
+        <source>Numbers take a point or a comma before the fraction.
+
+Queries for --batch, one per line, fields separated by tabs or spaces;
+blank lines and lines starting with # are skipped:
+  rate CORE FSB MULTIPLIER
+  decode LINE1 [LINE2 [LINE3]]
+
+Exit status: 0 done, 1 invalid settings (--rate, --stock), no valid setting
+within the limits (--best) or a bad batch line, 2 an unknown option, a
+missing or unreadable value or a wrong combination.
+
+Examples:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --best --core barton --max-fsb 210 --max-clock 2300
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</source>
+        <translation>Los números admiten punto o coma antes de los decimales.
+
+Consultas para --batch, una por línea, campos separados por tabuladores o
+espacios; se omiten las líneas vacías y las que empiezan por #:
+  rate NÚCLEO FSB MULTIPLICADOR
+  decode LÍNEA1 [LÍNEA2 [LÍNEA3]]
+
+Estado de salida: 0 hecho, 1 ajustes no válidos (--rate, --stock), ningún
+ajuste válido dentro de los límites (--best) o una línea de batch errónea,
+2 una opción desconocida, un valor que falta o ilegible o una combinación
+errónea.
+
+Ejemplos:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --best --core barton --max-fsb 210 --max-clock 2300
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --rate, --decode, --stock, --batch, --map or --best</source>
+        <translation>nada que hacer: indique --rate, --decode, --stock, --batch, --map o --best</translation>
+    </message>
+    <message>
+        <source>%1 goes with --rate, --stock, --map or --best only, not with %2</source>
+        <translation>%1 solo va con --rate, --stock, --map o --best, no con %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with --best only, not with %2</source>
+        <translation>%1 solo va con --best, no con %2</translation>
+    </message>
+    <message>
+        <source>no valid setting lies within the limits</source>
+        <translation>ningún ajuste válido queda dentro de los límites</translation>
     </message>
 </context>
 </TS>

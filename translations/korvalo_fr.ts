@@ -212,6 +212,18 @@ STEPPING</translation>
         <extracomment>The summary line. %1 is the family (AthlonXP), %2 the rating, %3 the L2 cache in KB, %4 the bus clock in MHz, %5 the socket (Socket A). Keep &quot;AMD&quot; and the units.</extracomment>
         <translation>AMD %1 %2+, %3KB L2, bus %4MHz, %5</translation>
     </message>
+    <message>
+        <source>MAP</source>
+        <translation>CARTE</translation>
+    </message>
+    <message>
+        <source>Rating map</source>
+        <translation>Carte des ratings</translation>
+    </message>
+    <message>
+        <source>Rating map (Ctrl+M)</source>
+        <translation>Carte des ratings (Ctrl+M)</translation>
+    </message>
 </context>
 <context>
     <name>MarkingDecoder</name>
@@ -278,6 +290,106 @@ STEPPING</translation>
     <message>
         <source>Downgraded from:</source>
         <translation>Déclassé de :</translation>
+    </message>
+</context>
+<context>
+    <name>RatingMapView</name>
+    <message>
+        <source>Rating of every setting. Arrow keys move the crosshair, Enter sets the dials there.</source>
+        <translation>Rating de chaque réglage. Les flèches déplacent le réticule, Entrée y tourne les molettes.</translation>
+    </message>
+    <message>
+        <source>%1MHz × %2x = %3MHz → %4</source>
+        <extracomment>A setting of the map: FSB, multiplier, clock and rating, as &quot;210MHz × 11.5x = 2415MHz → 3700+&quot;. Keep the units and the signs.</extracomment>
+        <translation>%1MHz × %2x = %3MHz → %4</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Front side bus clock (MHz)</source>
+        <translation>Horloge du bus système (MHz)</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Multiplicateur</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Rating map</source>
+        <translation>Carte des ratings</translation>
+    </message>
+</context>
+<context>
+    <name>RatingMapWindow</name>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Max FSB in MHz</source>
+        <translation>FSB max. en MHz</translation>
+    </message>
+    <message>
+        <source>Max clock in MHz</source>
+        <translation>Horloge max. en MHz</translation>
+    </message>
+    <message>
+        <source>Max FSB</source>
+        <translation>FSB max.</translation>
+    </message>
+    <message>
+        <source>Max clock</source>
+        <translation>Horloge max.</translation>
+    </message>
+    <message>
+        <source>Save PNG…</source>
+        <translation>Enregistrer PNG…</translation>
+    </message>
+    <message>
+        <source>Save SVG…</source>
+        <translation>Enregistrer SVG…</translation>
+    </message>
+    <message>
+        <source>Save CSV…</source>
+        <translation>Enregistrer CSV…</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tableau CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rating map: %1</source>
+        <translation>Carte des ratings : %1</translation>
+    </message>
+    <message>
+        <source>No valid setting within the limits</source>
+        <translation>Aucun réglage valide dans les limites</translation>
+    </message>
+    <message>
+        <source>Best within limits: %1 at %2MHz × %3x</source>
+        <extracomment>%1 the rating (3400+), %2 the FSB, %3 the multiplier. Keep the units and the sign.</extracomment>
+        <translation>Meilleur dans les limites : %1 à %2MHz × %3x</translation>
+    </message>
+    <message>
+        <source>Save the rating map</source>
+        <translation>Enregistrer la carte des ratings</translation>
+    </message>
+    <message>
+        <source>The map could not be saved as %1</source>
+        <translation>La carte n&apos;a pas pu être enregistrée sous %1</translation>
     </message>
 </context>
 <context>
@@ -393,39 +505,6 @@ fenêtre compacte.</translation>
         <translation>Avec --decode : une ligne de code du boîtier.</translation>
     </message>
     <message>
-        <source>Numbers take a point or a comma before the fraction.
-
-Queries for --batch, one per line, fields separated by tabs or spaces;
-blank lines and lines starting with # are skipped:
-  rate CORE FSB MULTIPLIER
-  decode LINE1 [LINE2 [LINE3]]
-
-Exit status: 0 done, 1 invalid settings (--rate, --stock) or a bad batch line,
-2 an unknown option, a missing or unreadable value or a wrong combination.
-
-Examples:
-  korvalo --rate --core barton --fsb 200 --multiplier 11
-  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
-  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
-</source>
-        <translation>Les nombres prennent un point ou une virgule avant la partie décimale.
-
-Requêtes pour --batch, une par ligne, champs séparés par des tabulations ou des
-espaces ; les lignes vides et celles qui commencent par # sont ignorées :
-  rate CŒUR FSB MULTIPLICATEUR
-  decode LIGNE1 [LIGNE2 [LIGNE3]]
-
-Code de sortie : 0 fait, 1 réglages invalides (--rate, --stock) ou une ligne de
-batch erronée, 2 une option inconnue, une valeur manquante ou illisible ou une
-combinaison fautive.
-
-Exemples :
-  korvalo --rate --core barton --fsb 200 --multiplier 11
-  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
-  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
-</translation>
-    </message>
-    <message>
         <source>no display found; run &apos;korvalo --help&apos; for the terminal mode</source>
         <translation>aucun affichage trouvé ; &apos;korvalo --help&apos; présente le mode terminal</translation>
     </message>
@@ -466,10 +545,6 @@ Exemples :
         <translation>%1 et %2 ne peuvent pas être utilisées ensemble</translation>
     </message>
     <message>
-        <source>nothing to do: give --rate, --decode, --stock or --batch</source>
-        <translation>rien à faire : indiquer --rate, --decode, --stock ou --batch</translation>
-    </message>
-    <message>
         <source>%1 goes with --rate or --stock only, not with %2</source>
         <translation>%1 ne va qu&apos;avec --rate ou --stock, pas avec %2</translation>
     </message>
@@ -496,6 +571,74 @@ Exemples :
     <message>
         <source>cannot read standard input</source>
         <translation>impossible de lire l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>Print every setting of the core, FSB 100 to 300 MHz by 1 and multiplier 5 to 24 by 0.5, with its rating and clock.</source>
+        <translation>Affiche chaque réglage du cœur, FSB de 100 à 300 MHz par pas de 1 et multiplicateur de 5 à 24 par pas de 0,5, avec son rating et son horloge.</translation>
+    </message>
+    <message>
+        <source>Print the best valid setting of the core within --max-fsb and --max-clock: the highest rating, then the lowest clock, then the lowest FSB.</source>
+        <translation>Affiche le meilleur réglage valide du cœur dans les limites de --max-fsb et --max-clock : le rating le plus haut, puis l&apos;horloge la plus basse, puis le FSB le plus bas.</translation>
+    </message>
+    <message>
+        <source>With --best: the highest FSB in MHz.</source>
+        <translation>Avec --best : le FSB le plus haut en MHz.</translation>
+    </message>
+    <message>
+        <source>With --best: the highest clock in MHz.</source>
+        <translation>Avec --best : l&apos;horloge la plus haute en MHz.</translation>
+    </message>
+    <message>
+        <source>Numbers take a point or a comma before the fraction.
+
+Queries for --batch, one per line, fields separated by tabs or spaces;
+blank lines and lines starting with # are skipped:
+  rate CORE FSB MULTIPLIER
+  decode LINE1 [LINE2 [LINE3]]
+
+Exit status: 0 done, 1 invalid settings (--rate, --stock), no valid setting
+within the limits (--best) or a bad batch line, 2 an unknown option, a
+missing or unreadable value or a wrong combination.
+
+Examples:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --best --core barton --max-fsb 210 --max-clock 2300
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</source>
+        <translation>Les nombres prennent un point ou une virgule avant la partie décimale.
+
+Requêtes pour --batch, une par ligne, champs séparés par des tabulations ou des
+espaces ; les lignes vides et celles qui commencent par # sont ignorées :
+  rate CŒUR FSB MULTIPLICATEUR
+  decode LIGNE1 [LIGNE2 [LIGNE3]]
+
+Code de sortie : 0 fait, 1 réglages invalides (--rate, --stock), aucun réglage
+valide dans les limites (--best) ou une ligne de batch erronée, 2 une option
+inconnue, une valeur manquante ou illisible ou une combinaison fautive.
+
+Exemples :
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --best --core barton --max-fsb 210 --max-clock 2300
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --rate, --decode, --stock, --batch, --map or --best</source>
+        <translation>rien à faire : indiquer --rate, --decode, --stock, --batch, --map ou --best</translation>
+    </message>
+    <message>
+        <source>%1 goes with --rate, --stock, --map or --best only, not with %2</source>
+        <translation>%1 ne va qu&apos;avec --rate, --stock, --map ou --best, pas avec %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with --best only, not with %2</source>
+        <translation>%1 ne va qu&apos;avec --best, pas avec %2</translation>
+    </message>
+    <message>
+        <source>no valid setting lies within the limits</source>
+        <translation>aucun réglage valide ne se trouve dans les limites</translation>
     </message>
 </context>
 </TS>

@@ -212,6 +212,18 @@ STEPPINGU</translation>
         <extracomment>The summary line. %1 is the family (AthlonXP), %2 the rating, %3 the L2 cache in KB, %4 the bus clock in MHz, %5 the socket (Socket A). Keep &quot;AMD&quot; and the units.</extracomment>
         <translation>AMD %1 %2+, %3KB L2, magistrala %4MHz, %5</translation>
     </message>
+    <message>
+        <source>MAP</source>
+        <translation>MAPA</translation>
+    </message>
+    <message>
+        <source>Rating map</source>
+        <translation>Mapa ratingów</translation>
+    </message>
+    <message>
+        <source>Rating map (Ctrl+M)</source>
+        <translation>Mapa ratingów (Ctrl+M)</translation>
+    </message>
 </context>
 <context>
     <name>MarkingDecoder</name>
@@ -278,6 +290,106 @@ STEPPINGU</translation>
     <message>
         <source>Downgraded from:</source>
         <translation>Obniżony z:</translation>
+    </message>
+</context>
+<context>
+    <name>RatingMapView</name>
+    <message>
+        <source>Rating of every setting. Arrow keys move the crosshair, Enter sets the dials there.</source>
+        <translation>Rating każdego ustawienia. Strzałki przesuwają celownik, Enter ustawia tam pokrętła.</translation>
+    </message>
+    <message>
+        <source>%1MHz × %2x = %3MHz → %4</source>
+        <extracomment>A setting of the map: FSB, multiplier, clock and rating, as &quot;210MHz × 11.5x = 2415MHz → 3700+&quot;. Keep the units and the signs.</extracomment>
+        <translation>%1MHz × %2x = %3MHz → %4</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Najlepsze</translation>
+    </message>
+    <message>
+        <source>Front side bus clock (MHz)</source>
+        <translation>Zegar magistrali FSB (MHz)</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Mnożnik</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Rating map</source>
+        <translation>Mapa ratingów</translation>
+    </message>
+</context>
+<context>
+    <name>RatingMapWindow</name>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Max FSB in MHz</source>
+        <translation>Maks. FSB w MHz</translation>
+    </message>
+    <message>
+        <source>Max clock in MHz</source>
+        <translation>Maks. zegar w MHz</translation>
+    </message>
+    <message>
+        <source>Max FSB</source>
+        <translation>Maks. FSB</translation>
+    </message>
+    <message>
+        <source>Max clock</source>
+        <translation>Maks. zegar</translation>
+    </message>
+    <message>
+        <source>Save PNG…</source>
+        <translation>Zapisz PNG…</translation>
+    </message>
+    <message>
+        <source>Save SVG…</source>
+        <translation>Zapisz SVG…</translation>
+    </message>
+    <message>
+        <source>Save CSV…</source>
+        <translation>Zapisz CSV…</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Obraz PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Obraz SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabela CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rating map: %1</source>
+        <translation>Mapa ratingów: %1</translation>
+    </message>
+    <message>
+        <source>No valid setting within the limits</source>
+        <translation>Brak poprawnego ustawienia w granicach</translation>
+    </message>
+    <message>
+        <source>Best within limits: %1 at %2MHz × %3x</source>
+        <extracomment>%1 the rating (3400+), %2 the FSB, %3 the multiplier. Keep the units and the sign.</extracomment>
+        <translation>Najlepsze w granicach: %1 przy %2MHz × %3x</translation>
+    </message>
+    <message>
+        <source>Save the rating map</source>
+        <translation>Zapisz mapę ratingów</translation>
+    </message>
+    <message>
+        <source>The map could not be saved as %1</source>
+        <translation>Nie udało się zapisać mapy jako %1</translation>
     </message>
 </context>
 <context>
@@ -392,38 +504,6 @@ wiersze kodu nadrukowane na ich obudowach. Bez opcji otwiera okno główne;
         <translation>Z --decode: wiersz kodu z obudowy.</translation>
     </message>
     <message>
-        <source>Numbers take a point or a comma before the fraction.
-
-Queries for --batch, one per line, fields separated by tabs or spaces;
-blank lines and lines starting with # are skipped:
-  rate CORE FSB MULTIPLIER
-  decode LINE1 [LINE2 [LINE3]]
-
-Exit status: 0 done, 1 invalid settings (--rate, --stock) or a bad batch line,
-2 an unknown option, a missing or unreadable value or a wrong combination.
-
-Examples:
-  korvalo --rate --core barton --fsb 200 --multiplier 11
-  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
-  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
-</source>
-        <translation>Liczby przyjmują kropkę lub przecinek przed częścią ułamkową.
-
-Zapytania dla --batch, po jednym w wierszu, pola oddzielone tabulatorami lub
-spacjami; puste wiersze i wiersze zaczynające się od # są pomijane:
-  rate RDZEŃ FSB MNOŻNIK
-  decode WIERSZ1 [WIERSZ2 [WIERSZ3]]
-
-Kod wyjścia: 0 gotowe, 1 błędne ustawienia (--rate, --stock) lub błędny wiersz
-batch, 2 nieznana opcja, brakująca lub nieczytelna wartość albo zła kombinacja.
-
-Przykłady:
-  korvalo --rate --core barton --fsb 200 --multiplier 11
-  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
-  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
-</translation>
-    </message>
-    <message>
         <source>no display found; run &apos;korvalo --help&apos; for the terminal mode</source>
         <translation>nie znaleziono ekranu; tryb terminalowy opisuje &apos;korvalo --help&apos;</translation>
     </message>
@@ -464,10 +544,6 @@ Przykłady:
         <translation>%1 i %2 nie mogą być użyte razem</translation>
     </message>
     <message>
-        <source>nothing to do: give --rate, --decode, --stock or --batch</source>
-        <translation>nic do zrobienia: podaj --rate, --decode, --stock lub --batch</translation>
-    </message>
-    <message>
         <source>%1 goes with --rate or --stock only, not with %2</source>
         <translation>%1 działa tylko z --rate lub --stock, nie z %2</translation>
     </message>
@@ -494,6 +570,74 @@ Przykłady:
     <message>
         <source>cannot read standard input</source>
         <translation>nie można odczytać standardowego wejścia</translation>
+    </message>
+    <message>
+        <source>Print every setting of the core, FSB 100 to 300 MHz by 1 and multiplier 5 to 24 by 0.5, with its rating and clock.</source>
+        <translation>Wypisuje każde ustawienie rdzenia, FSB od 100 do 300 MHz co 1 i mnożnik od 5 do 24 co 0,5, z ratingiem i zegarem.</translation>
+    </message>
+    <message>
+        <source>Print the best valid setting of the core within --max-fsb and --max-clock: the highest rating, then the lowest clock, then the lowest FSB.</source>
+        <translation>Wypisuje najlepsze poprawne ustawienie rdzenia w granicach --max-fsb i --max-clock: najwyższy rating, potem najniższy zegar, potem najniższy FSB.</translation>
+    </message>
+    <message>
+        <source>With --best: the highest FSB in MHz.</source>
+        <translation>Z --best: najwyższy FSB w MHz.</translation>
+    </message>
+    <message>
+        <source>With --best: the highest clock in MHz.</source>
+        <translation>Z --best: najwyższy zegar w MHz.</translation>
+    </message>
+    <message>
+        <source>Numbers take a point or a comma before the fraction.
+
+Queries for --batch, one per line, fields separated by tabs or spaces;
+blank lines and lines starting with # are skipped:
+  rate CORE FSB MULTIPLIER
+  decode LINE1 [LINE2 [LINE3]]
+
+Exit status: 0 done, 1 invalid settings (--rate, --stock), no valid setting
+within the limits (--best) or a bad batch line, 2 an unknown option, a
+missing or unreadable value or a wrong combination.
+
+Examples:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --best --core barton --max-fsb 210 --max-clock 2300
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</source>
+        <translation>Liczby przyjmują kropkę lub przecinek przed częścią ułamkową.
+
+Zapytania dla --batch, po jednym w wierszu, pola oddzielone tabulatorami lub
+spacjami; puste wiersze i wiersze zaczynające się od # są pomijane:
+  rate RDZEŃ FSB MNOŻNIK
+  decode WIERSZ1 [WIERSZ2 [WIERSZ3]]
+
+Kod wyjścia: 0 gotowe, 1 błędne ustawienia (--rate, --stock), brak poprawnego
+ustawienia w granicach (--best) lub błędny wiersz batch, 2 nieznana opcja,
+brakująca lub nieczytelna wartość albo zła kombinacja.
+
+Przykłady:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --best --core barton --max-fsb 210 --max-clock 2300
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --rate, --decode, --stock, --batch, --map or --best</source>
+        <translation>nic do zrobienia: podaj --rate, --decode, --stock, --batch, --map lub --best</translation>
+    </message>
+    <message>
+        <source>%1 goes with --rate, --stock, --map or --best only, not with %2</source>
+        <translation>%1 działa tylko z --rate, --stock, --map lub --best, nie z %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with --best only, not with %2</source>
+        <translation>%1 działa tylko z --best, nie z %2</translation>
+    </message>
+    <message>
+        <source>no valid setting lies within the limits</source>
+        <translation>żadne poprawne ustawienie nie mieści się w granicach</translation>
     </message>
 </context>
 </TS>

@@ -212,6 +212,18 @@ DECODER</source>
         <extracomment>The summary line. %1 is the family (AthlonXP), %2 the rating, %3 the L2 cache in KB, %4 the bus clock in MHz, %5 the socket (Socket A). Keep &quot;AMD&quot; and the units.</extracomment>
         <translation>AMD %1 %2+, %3KB L2, шина %4MHz, %5</translation>
     </message>
+    <message>
+        <source>MAP</source>
+        <translation>КАРТА</translation>
+    </message>
+    <message>
+        <source>Rating map</source>
+        <translation>Карта рейтингов</translation>
+    </message>
+    <message>
+        <source>Rating map (Ctrl+M)</source>
+        <translation>Карта рейтингов (Ctrl+M)</translation>
+    </message>
 </context>
 <context>
     <name>MarkingDecoder</name>
@@ -278,6 +290,106 @@ DECODER</source>
     <message>
         <source>Downgraded from:</source>
         <translation>Понижен с:</translation>
+    </message>
+</context>
+<context>
+    <name>RatingMapView</name>
+    <message>
+        <source>Rating of every setting. Arrow keys move the crosshair, Enter sets the dials there.</source>
+        <translation>Рейтинг каждой настройки. Стрелки двигают перекрестие, Enter ставит туда регуляторы.</translation>
+    </message>
+    <message>
+        <source>%1MHz × %2x = %3MHz → %4</source>
+        <extracomment>A setting of the map: FSB, multiplier, clock and rating, as &quot;210MHz × 11.5x = 2415MHz → 3700+&quot;. Keep the units and the signs.</extracomment>
+        <translation>%1MHz × %2x = %3MHz → %4</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Лучшая</translation>
+    </message>
+    <message>
+        <source>Front side bus clock (MHz)</source>
+        <translation>Частота системной шины (MHz)</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Множитель</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Рейтинг</translation>
+    </message>
+    <message>
+        <source>Rating map</source>
+        <translation>Карта рейтингов</translation>
+    </message>
+</context>
+<context>
+    <name>RatingMapWindow</name>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Max FSB in MHz</source>
+        <translation>Макс. FSB в MHz</translation>
+    </message>
+    <message>
+        <source>Max clock in MHz</source>
+        <translation>Макс. частота в MHz</translation>
+    </message>
+    <message>
+        <source>Max FSB</source>
+        <translation>Макс. FSB</translation>
+    </message>
+    <message>
+        <source>Max clock</source>
+        <translation>Макс. частота</translation>
+    </message>
+    <message>
+        <source>Save PNG…</source>
+        <translation>Сохранить PNG…</translation>
+    </message>
+    <message>
+        <source>Save SVG…</source>
+        <translation>Сохранить SVG…</translation>
+    </message>
+    <message>
+        <source>Save CSV…</source>
+        <translation>Сохранить CSV…</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Изображение SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Таблица CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rating map: %1</source>
+        <translation>Карта рейтингов: %1</translation>
+    </message>
+    <message>
+        <source>No valid setting within the limits</source>
+        <translation>Нет допустимой настройки в пределах</translation>
+    </message>
+    <message>
+        <source>Best within limits: %1 at %2MHz × %3x</source>
+        <extracomment>%1 the rating (3400+), %2 the FSB, %3 the multiplier. Keep the units and the sign.</extracomment>
+        <translation>Лучшая в пределах: %1 при %2MHz × %3x</translation>
+    </message>
+    <message>
+        <source>Save the rating map</source>
+        <translation>Сохранить карту рейтингов</translation>
+    </message>
+    <message>
+        <source>The map could not be saved as %1</source>
+        <translation>Не удалось сохранить карту как %1</translation>
     </message>
 </context>
 <context>
@@ -393,39 +505,6 @@ main window; &quot;korvalo mini&quot; and &quot;korvalo minieur&quot; open a com
         <translation>С --decode: строка кода с корпуса.</translation>
     </message>
     <message>
-        <source>Numbers take a point or a comma before the fraction.
-
-Queries for --batch, one per line, fields separated by tabs or spaces;
-blank lines and lines starting with # are skipped:
-  rate CORE FSB MULTIPLIER
-  decode LINE1 [LINE2 [LINE3]]
-
-Exit status: 0 done, 1 invalid settings (--rate, --stock) or a bad batch line,
-2 an unknown option, a missing or unreadable value or a wrong combination.
-
-Examples:
-  korvalo --rate --core barton --fsb 200 --multiplier 11
-  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
-  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
-</source>
-        <translation>Числа записываются с точкой или запятой перед дробной частью.
-
-Запросы для --batch, по одному в строке, поля разделены табуляциями или
-пробелами; пустые строки и строки, начинающиеся с #, пропускаются:
-  rate ЯДРО FSB МНОЖИТЕЛЬ
-  decode СТРОКА1 [СТРОКА2 [СТРОКА3]]
-
-Код выхода: 0 готово, 1 неверные параметры (--rate, --stock) или ошибочная
-строка batch, 2 неизвестный параметр, отсутствующее или нечитаемое значение или
-неверное сочетание.
-
-Примеры:
-  korvalo --rate --core barton --fsb 200 --multiplier 11
-  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
-  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
-</translation>
-    </message>
-    <message>
         <source>no display found; run &apos;korvalo --help&apos; for the terminal mode</source>
         <translation>дисплей не найден; терминальный режим описан в &apos;korvalo --help&apos;</translation>
     </message>
@@ -466,10 +545,6 @@ Examples:
         <translation>%1 и %2 нельзя использовать вместе</translation>
     </message>
     <message>
-        <source>nothing to do: give --rate, --decode, --stock or --batch</source>
-        <translation>нечего делать: укажите --rate, --decode, --stock или --batch</translation>
-    </message>
-    <message>
         <source>%1 goes with --rate or --stock only, not with %2</source>
         <translation>%1 используется только с --rate или --stock, а не с %2</translation>
     </message>
@@ -496,6 +571,74 @@ Examples:
     <message>
         <source>cannot read standard input</source>
         <translation>не удаётся прочитать стандартный ввод</translation>
+    </message>
+    <message>
+        <source>Print every setting of the core, FSB 100 to 300 MHz by 1 and multiplier 5 to 24 by 0.5, with its rating and clock.</source>
+        <translation>Вывести каждую настройку ядра, FSB от 100 до 300 MHz с шагом 1 и множитель от 5 до 24 с шагом 0,5, с рейтингом и частотой.</translation>
+    </message>
+    <message>
+        <source>Print the best valid setting of the core within --max-fsb and --max-clock: the highest rating, then the lowest clock, then the lowest FSB.</source>
+        <translation>Вывести лучшую допустимую настройку ядра в пределах --max-fsb и --max-clock: наибольший рейтинг, затем наименьшая частота, затем наименьшая FSB.</translation>
+    </message>
+    <message>
+        <source>With --best: the highest FSB in MHz.</source>
+        <translation>С --best: наибольшая FSB в MHz.</translation>
+    </message>
+    <message>
+        <source>With --best: the highest clock in MHz.</source>
+        <translation>С --best: наибольшая частота в MHz.</translation>
+    </message>
+    <message>
+        <source>Numbers take a point or a comma before the fraction.
+
+Queries for --batch, one per line, fields separated by tabs or spaces;
+blank lines and lines starting with # are skipped:
+  rate CORE FSB MULTIPLIER
+  decode LINE1 [LINE2 [LINE3]]
+
+Exit status: 0 done, 1 invalid settings (--rate, --stock), no valid setting
+within the limits (--best) or a bad batch line, 2 an unknown option, a
+missing or unreadable value or a wrong combination.
+
+Examples:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --best --core barton --max-fsb 210 --max-clock 2300
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</source>
+        <translation>Числа записываются с точкой или запятой перед дробной частью.
+
+Запросы для --batch, по одному в строке, поля разделены табуляциями или
+пробелами; пустые строки и строки, начинающиеся с #, пропускаются:
+  rate ЯДРО FSB МНОЖИТЕЛЬ
+  decode СТРОКА1 [СТРОКА2 [СТРОКА3]]
+
+Код выхода: 0 готово, 1 неверные параметры (--rate, --stock), нет допустимой
+настройки в пределах (--best) или ошибочная строка batch, 2 неизвестный
+параметр, отсутствующее или нечитаемое значение или неверное сочетание.
+
+Примеры:
+  korvalo --rate --core barton --fsb 200 --multiplier 11
+  korvalo --best --core barton --max-fsb 210 --max-clock 2300
+  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW
+  printf &apos;rate barton 166 13\n&apos; | korvalo --batch --json
+</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --rate, --decode, --stock, --batch, --map or --best</source>
+        <translation>нечего делать: укажите --rate, --decode, --stock, --batch, --map или --best</translation>
+    </message>
+    <message>
+        <source>%1 goes with --rate, --stock, --map or --best only, not with %2</source>
+        <translation>%1 используется только с --rate, --stock, --map или --best, а не с %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with --best only, not with %2</source>
+        <translation>%1 используется только с --best, а не с %2</translation>
+    </message>
+    <message>
+        <source>no valid setting lies within the limits</source>
+        <translation>ни одна допустимая настройка не лежит в пределах</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "windows/cputypewindow.h"
 #include "windows/decoderwindow.h"
 #include "windows/mainwindow.h"
+#include "windows/ratingmapwindow.h"
 #include "windows/stockchartwindow.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ KorvaloApp::KorvaloApp(const QString &commandLine, const NumberFormat &format,
     connect(m_main.get(), &MainWindow::stockChartRequested, this, &KorvaloApp::openStockChart);
     connect(m_main.get(), &MainWindow::decoderRequested, this, &KorvaloApp::openDecoder);
     connect(m_main.get(), &MainWindow::aboutRequested, this, &KorvaloApp::openAbout);
+    connect(m_main.get(), &MainWindow::ratingMapRequested, this, &KorvaloApp::openRatingMap);
     connect(m_main.get(), &MainWindow::compactRequested, this,
             [this] { openCompact(MiniWord, false); });
     connect(m_main.get(), &MainWindow::quitRequested, this, &KorvaloApp::end);
@@ -99,6 +101,18 @@ void KorvaloApp::openAbout()
         connect(m_about.get(), &AboutWindow::endRequested, this, &KorvaloApp::end);
     }
     m_about->exec();
+}
+
+void KorvaloApp::openRatingMap()
+{
+    if (!m_map) {
+        m_map = std::make_unique<RatingMapWindow>(*m_model, m_main.get());
+        connect(m_map.get(), &RatingMapWindow::settingRequested, m_main.get(),
+                &MainWindow::turnDialsTo);
+    }
+    m_map->show();
+    m_map->raise();
+    m_map->activateWindow();
 }
 
 void KorvaloApp::openCompact(const QString &word, bool fromCommandLine)

@@ -23,6 +23,7 @@ class AboutWindow;
 class CompactWindow;
 class DecoderWindow;
 class MainWindow;
+class RatingMapWindow;
 
 class KorvaloApp : public QObject
 {
@@ -42,6 +43,7 @@ public:
     CompactWindow *compactWindow() const { return m_compact.get(); }
     DecoderWindow *decoderWindow() const { return m_decoder.get(); }
     AboutWindow *aboutWindow() const { return m_about.get(); }
+    RatingMapWindow *ratingMapWindow() const { return m_map.get(); }
     bool hasEnded() const { return m_ended; }
 
     // The arguments after the program name, joined into the one text the program reads.
@@ -55,6 +57,7 @@ private:
     void openStockChart();
     void openDecoder();
     void openAbout();
+    void openRatingMap();
     // The word names the window: "mini" for the point window, "minieur" for the comma one.
     void openCompact(const QString &word, bool fromCommandLine);
     void compactClosed();
@@ -69,4 +72,5 @@ private:
     std::unique_ptr<DecoderWindow> m_decoder;
     std::unique_ptr<AboutWindow> m_about;
     std::unique_ptr<CompactWindow> m_compact;
+    std::unique_ptr<RatingMapWindow> m_map; // kept while the program runs, with its size
 };

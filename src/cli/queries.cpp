@@ -3,6 +3,8 @@
 #include "core_presets.h"
 #include "dialmapping.h"
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace Queries {
@@ -63,33 +65,33 @@ QString numberText(double number)
 
 const CpuSettings &startupSettings()
 {
-    static const CpuSettings settings = [] {
-        CpuSettings s;
-        CorePresets::applyStartupSettings(s);
-        s.multi = DialMapping::MultiplierForPosition(CorePresets::StartupMultiplierPosition);
-        return s;
-    }();
-    return settings;
+    return CorePresets::startupSettings();
 }
 
 CpuSettings settingsFor(const RateQuery &query)
 {
-    // The chooser's preset applied once per core; a batch then copies instead of rebuilding.
-    static const std::array<CpuSettings, 4> withCore = [] {
-        std::array<CpuSettings, 4> all;
-        for (const CorePresets::CorePreset &preset : CorePresets::corePresets()) {
-            CpuSettings &settings = all[size_t(preset.core) - 1];
-            settings = startupSettings();
-            CorePresets::applyCorePreset(preset.core, settings);
-        }
-        return all;
-    }();
-    CpuSettings settings = query.core ? withCore[size_t(*query.core) - 1] : startupSettings();
+    CpuSettings settings =
+        query.core ? CorePresets::startupSettings(*query.core) : startupSettings();
     if (query.fsb)
         settings.cpufsb = *query.fsb;
     if (query.multiplier)
         settings.multi = *query.multiplier;
     return settings;
+}
+
+CoreType coreOrStartup(std::optional<CoreType> core)
+{
+    return core.value_or(startupSettings().cputype);
+}
+
+const RatingMap &ratingMap(std::optional<CoreType> core)
+{
+    static std::array<std::unique_ptr<RatingMap>, 4> maps;
+    const CoreType chosen = coreOrStartup(core);
+    std::unique_ptr<RatingMap> &map = maps[size_t(chosen) - 1];
+    if (!map)
+        map = std::make_unique<RatingMap>(chosen);
+    return *map;
 }
 
 RateResult rate(const RateQuery &query)

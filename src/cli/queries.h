@@ -3,6 +3,7 @@
 #include "cpu_settings.h"
 #include "markingdecoder.h"
 #include "rating_engine.h"
+#include "ratingmap.h"
 #include "stockmodel.h"
 
 #include <QLatin1String>
@@ -48,6 +49,11 @@ struct RateQuery
     std::optional<SettingValue> multiplier;
 };
 CpuSettings settingsFor(const RateQuery &query);
+
+// The core a query names, or the start-up core.
+CoreType coreOrStartup(std::optional<CoreType> core);
+// The rating map of that core, made once.
+const RatingMap &ratingMap(std::optional<CoreType> core);
 
 // The setting a query asked for and what the engine made of it.
 struct RateResult

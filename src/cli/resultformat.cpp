@@ -105,6 +105,24 @@ void stock(Output &out, std::span<const Queries::StockRow> rows, Layout layout)
     }
 }
 
+void mapCell(Output &out, int fsb, double multiplier, const Rating &rating, Layout layout)
+{
+    if (layout == Layout::Json) {
+        out.text(R"({"fsb":)"_L1);
+        number(out, fsb);
+        out.text(R"(,"multiplier":)"_L1);
+        number(out, multiplier);
+        out.text(R"(,"rating":)"_L1).json(rating.text);
+        out.text(R"(,"clock":)"_L1).json(rating.clock).text("}\n"_L1);
+        return;
+    }
+    const char between = separator(layout);
+    number(out, fsb);
+    out.ch(between);
+    number(out, multiplier);
+    out.ch(between).text(rating.text).ch(between).text(rating.clock).ch('\n');
+}
+
 void batchError(Output &out, qint64 line, const QString &message, bool json)
 {
     if (json) {

@@ -22,6 +22,9 @@ void rate(Output &out, const Queries::RateResult &result, Layout layout);
 void decode(Output &out, const MarkingFields &fields, Layout layout);
 // One row per model, or with Json one array of objects on one line.
 void stock(Output &out, std::span<const Queries::StockRow> rows, Layout layout);
+// One setting of the rating map: FSB, multiplier, rating and clock in a row, or one JSON
+// object with the keys fsb, multiplier, rating and clock.
+void mapCell(Output &out, int fsb, double multiplier, const Rating &rating, Layout layout);
 // A batch line that is no query: "error", a tab and the message, or {"line":…,"error":…}.
 void batchError(Output &out, qint64 line, const QString &message, bool json);
 

@@ -22,7 +22,7 @@ using ResultFormat::Layout;
 
 namespace {
 
-enum class Mode { Rate, Decode, Stock, Batch };
+enum class Mode { Rate, Decode, Stock, Batch, Map, Best };
 
 // The parser and its options, described for --help.
 struct Options
@@ -49,6 +49,15 @@ struct Options
         u"batch"_s, QCoreApplication::translate("korvalo-cli",
                                                 "Answer the queries on standard input, one result "
                                                 "line per query (see below).")};
+    QCommandLineOption map{
+        u"map"_s, QCoreApplication::translate(
+                      "korvalo-cli", "Print every setting of the core, FSB 100 to 300 MHz by 1 and "
+                                     "multiplier 5 to 24 by 0.5, with its rating and clock.")};
+    QCommandLineOption best{
+        u"best"_s, QCoreApplication::translate(
+                       "korvalo-cli", "Print the best valid setting of the core within "
+                                      "--max-fsb and --max-clock: the highest rating, then the "
+                                      "lowest clock, then the lowest FSB.")};
     QCommandLineOption core{
         u"core"_s,
         QCoreApplication::translate("korvalo-cli",
@@ -64,6 +73,14 @@ struct Options
         u"multiplier"_s,
         QCoreApplication::translate("korvalo-cli", "Clock multiplier (default 12.5)."),
         QCoreApplication::translate("korvalo-cli", "x")};
+    QCommandLineOption maxFsb{
+        u"max-fsb"_s,
+        QCoreApplication::translate("korvalo-cli", "With --best: the highest FSB in MHz."),
+        QCoreApplication::translate("korvalo-cli", "MHz")};
+    QCommandLineOption maxClock{
+        u"max-clock"_s,
+        QCoreApplication::translate("korvalo-cli", "With --best: the highest clock in MHz."),
+        QCoreApplication::translate("korvalo-cli", "MHz")};
     QCommandLineOption json{
         u"json"_s, QCoreApplication::translate(
                        "korvalo-cli", "Write JSON: one object, or one array with --stock.")};
@@ -76,7 +93,8 @@ struct Options
             "decodes the code lines printed on their packages. Without options it opens its\n"
             "main window; \"korvalo mini\" and \"korvalo minieur\" open a compact window."));
         for (const QCommandLineOption *option :
-             {&help, &version, &rate, &decode, &stock, &batch, &core, &fsb, &multiplier, &json})
+             {&help, &version, &rate, &decode, &stock, &batch, &map, &best, &core, &fsb,
+              &multiplier, &maxFsb, &maxClock, &json})
             parser.addOption(*option);
         // The placeholders are the same words as in the batch syntax of helpText().
         parser.addPositionalArgument(
@@ -107,13 +125,13 @@ struct Options
                    "  rate CORE FSB MULTIPLIER\n"
                    "  decode LINE1 [LINE2 [LINE3]]\n"
                    "\n"
-                   "Exit status: 0 done, 1 invalid settings (--rate, --stock) or a bad batch "
-                   "line,\n"
-                   "2 an unknown option, a missing or unreadable value or a wrong "
-                   "combination.\n"
+                   "Exit status: 0 done, 1 invalid settings (--rate, --stock), no valid setting\n"
+                   "within the limits (--best) or a bad batch line, 2 an unknown option, a\n"
+                   "missing or unreadable value or a wrong combination.\n"
                    "\n"
                    "Examples:\n"
                    "  korvalo --rate --core barton --fsb 200 --multiplier 11\n"
+                   "  korvalo --best --core barton --max-fsb 210 --max-clock 2300\n"
                    "  korvalo --decode AXDA2400DKV3C 7654321260789X AIUHB0310MPMW\n"
                    "  printf 'rate barton 166 13\\n' | korvalo --batch --json\n");
     }
@@ -136,9 +154,10 @@ QString parseError(const Options &options, const QStringList &arguments)
             if (unknown.contains(name))
                 return QCoreApplication::translate("korvalo-cli", "unknown option '%1'")
                     .arg(u"--"_s + name);
-            const bool takesValue = name == options.core.names().first() ||
-                                    name == options.fsb.names().first() ||
-                                    name == options.multiplier.names().first();
+            const bool takesValue =
+                name == options.core.names().first() || name == options.fsb.names().first() ||
+                name == options.multiplier.names().first() ||
+                name == options.maxFsb.names().first() || name == options.maxClock.names().first();
             if (word.contains(u'=') && !takesValue)
                 return QCoreApplication::translate("korvalo-cli", "option '%1' takes no value")
                     .arg(u"--"_s + name);
@@ -164,11 +183,12 @@ QString optionName(const QCommandLineOption &option)
 }
 
 // Every value given must read; when an option is given twice the last one counts.
-QString readValues(const Options &o, Queries::RateQuery &query)
+QString readValues(const Options &o, Queries::RateQuery &query, RatingMap::Limits &limits)
 {
     // The parser takes the argument after a value option whatever it is: "--fsb --rate" lacks
     // the value rather than having an unreadable one.
-    for (const QCommandLineOption *option : {&o.core, &o.fsb, &o.multiplier}) {
+    for (const QCommandLineOption *option :
+         {&o.core, &o.fsb, &o.multiplier, &o.maxFsb, &o.maxClock}) {
         for (const QString &value : o.parser.values(*option)) {
             if (value.startsWith(u"--"_s)) {
                 return QCoreApplication::translate("korvalo-cli", "missing value after '%1'")
@@ -204,16 +224,34 @@ QString readValues(const Options &o, Queries::RateQuery &query)
             }
         }
     }
+    for (const auto &[option, limit] :
+         {std::pair{&o.maxFsb, &limits.maxFsb}, std::pair{&o.maxClock, &limits.maxClock}}) {
+        for (const QString &value : o.parser.values(*option)) {
+            const Queries::NumberReading number = Queries::readNumber(value);
+            switch (number.status) {
+            case Queries::NumberReading::Read:
+                *limit = number.value;
+                break;
+            case Queries::NumberReading::Unreadable:
+                return QCoreApplication::translate("korvalo-cli", "unreadable value '%1' for %2")
+                    .arg(value, optionName(*option));
+            case Queries::NumberReading::NotAboveZero:
+                return QCoreApplication::translate("korvalo-cli",
+                                                   "value '%1' for %2 is not above 0")
+                    .arg(value, optionName(*option));
+            }
+        }
+    }
     return {};
 }
 
-// Exactly one of --rate, --decode, --stock and --batch, with only what goes with it.
+// Exactly one of --rate, --decode, --stock, --batch, --map and --best, with only what goes
+// with it.
 QString chooseMode(const Options &o, Mode &mode)
 {
-    const std::pair<const QCommandLineOption *, Mode> modes[] = {{&o.rate, Mode::Rate},
-                                                                 {&o.decode, Mode::Decode},
-                                                                 {&o.stock, Mode::Stock},
-                                                                 {&o.batch, Mode::Batch}};
+    const std::pair<const QCommandLineOption *, Mode> modes[] = {
+        {&o.rate, Mode::Rate},   {&o.decode, Mode::Decode}, {&o.stock, Mode::Stock},
+        {&o.batch, Mode::Batch}, {&o.map, Mode::Map},       {&o.best, Mode::Best}};
     const QCommandLineOption *chosen = nullptr;
     for (const auto &[option, itsMode] : modes) {
         if (!o.parser.isSet(*option))
@@ -227,14 +265,28 @@ QString chooseMode(const Options &o, Mode &mode)
     }
     if (!chosen) {
         return QCoreApplication::translate(
-            "korvalo-cli", "nothing to do: give --rate, --decode, --stock or --batch");
+            "korvalo-cli",
+            "nothing to do: give --rate, --decode, --stock, --batch, --map or --best");
     }
 
     const bool takesSettings = mode == Mode::Rate || mode == Mode::Stock;
-    for (const QCommandLineOption *option : {&o.core, &o.fsb, &o.multiplier}) {
+    const bool takesCore = takesSettings || mode == Mode::Map || mode == Mode::Best;
+    if (!takesCore && o.parser.isSet(o.core)) {
+        return QCoreApplication::translate(
+                   "korvalo-cli", "%1 goes with --rate, --stock, --map or --best only, not with %2")
+            .arg(optionName(o.core), optionName(*chosen));
+    }
+    for (const QCommandLineOption *option : {&o.fsb, &o.multiplier}) {
         if (!takesSettings && o.parser.isSet(*option)) {
             return QCoreApplication::translate("korvalo-cli",
                                                "%1 goes with --rate or --stock only, not with %2")
+                .arg(optionName(*option), optionName(*chosen));
+        }
+    }
+    for (const QCommandLineOption *option : {&o.maxFsb, &o.maxClock}) {
+        if (mode != Mode::Best && o.parser.isSet(*option)) {
+            return QCoreApplication::translate("korvalo-cli",
+                                               "%1 goes with --best only, not with %2")
                 .arg(optionName(*option), optionName(*chosen));
         }
     }
@@ -270,6 +322,8 @@ private:
     int stock(const Queries::RateQuery &query, Layout layout);
     int decode(const QStringList &lines, Layout layout);
     int batch(bool json);
+    int map(std::optional<CoreType> core, Layout layout);
+    int best(std::optional<CoreType> core, const RatingMap::Limits &limits, Layout layout);
 
     const Terminal::Streams &m_streams;
     Output out;
@@ -298,7 +352,8 @@ int Run::run(const QStringList &arguments)
     }
 
     Queries::RateQuery query;
-    if (const QString error = readValues(o, query); !error.isEmpty())
+    RatingMap::Limits limits;
+    if (const QString error = readValues(o, query, limits); !error.isEmpty())
         return usageError(error);
     Mode mode = Mode::Rate;
     if (const QString error = chooseMode(o, mode); !error.isEmpty())
@@ -315,6 +370,10 @@ int Run::run(const QStringList &arguments)
         return decode(lines, json ? Layout::Json : Layout::Lines);
     case Mode::Batch:
         return batch(json);
+    case Mode::Map:
+        return map(query.core, json ? Layout::Json : Layout::Row);
+    case Mode::Best:
+        return best(query.core, limits, json ? Layout::Json : Layout::Row);
     }
     return Terminal::Success;
 }
@@ -350,6 +409,37 @@ int Run::decode(const QStringList &lines, Layout layout)
 {
     ResultFormat::decode(out, Queries::decode(lines.value(0), lines.value(1), lines.value(2)),
                          layout);
+    return Terminal::Success;
+}
+
+int Run::map(std::optional<CoreType> core, Layout layout)
+{
+    const CoreType chosen = Queries::coreOrStartup(core);
+    for (int column = 0; column < RatingMap::Columns; ++column) {
+        for (int row = 0; row < RatingMap::Rows; ++row) {
+            const int fsb = RatingMap::fsbAt(column);
+            const double multiplier = RatingMap::multiplierAt(row);
+            ResultFormat::mapCell(out, fsb, multiplier, RatingMap::rate(chosen, fsb, multiplier),
+                                  layout);
+        }
+    }
+    return Terminal::Success;
+}
+
+int Run::best(std::optional<CoreType> core, const RatingMap::Limits &limits, Layout layout)
+{
+    const RatingMap &map = Queries::ratingMap(core);
+    const std::optional<RatingMap::Index> best = map.best(limits);
+    if (!best) {
+        err.text(u"korvalo: "_s)
+            .text(QCoreApplication::translate("korvalo-cli",
+                                              "no valid setting lies within the limits"))
+            .ch('\n');
+        return Terminal::Invalid;
+    }
+    const RatingMap::Cell &cell = map.cell(*best);
+    ResultFormat::mapCell(out, cell.fsb, cell.multiplier,
+                          RatingMap::rate(map.core(), cell.fsb, cell.multiplier), layout);
     return Terminal::Success;
 }
 

@@ -106,6 +106,32 @@ void applyStartupSettings(CpuSettings &settings)
     settings.multi = StartupMultiplier;
 }
 
+const CpuSettings &startupSettings()
+{
+    static const CpuSettings settings = [] {
+        CpuSettings s;
+        applyStartupSettings(s);
+        s.multi = DialMapping::MultiplierForPosition(StartupMultiplierPosition);
+        return s;
+    }();
+    return settings;
+}
+
+const CpuSettings &startupSettings(CoreType core)
+{
+    // The chooser's preset applied once per core; a batch then copies instead of rebuilding.
+    static const std::array<CpuSettings, 4> withCore = [] {
+        std::array<CpuSettings, 4> all;
+        for (const CorePreset &preset : Presets) {
+            CpuSettings &settings = all[size_t(preset.core) - 1];
+            settings = startupSettings();
+            applyCorePreset(preset.core, settings);
+        }
+        return all;
+    }();
+    return withCore[size_t(core) - 1];
+}
+
 QString startupFsbText()
 {
     return SettingValue::numberText(StartupFsb, NumberFormat::point()) + QStringLiteral("MHz");

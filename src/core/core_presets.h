@@ -50,6 +50,12 @@ void applyStartupSettings(CpuSettings &settings);
 inline constexpr qint16 StartupMultiplierPosition = 145;
 inline constexpr qint16 StartupFsbPosition = 67; // agrees with the 133 MHz shown at start
 
+// What the main window shows after start-up: Palomino/Thoroughbred at 133 MHz and the
+// multiplier of the start-up dial position.
+const CpuSettings &startupSettings();
+// The start-up settings with a core's preset applied as the chooser's OK applies it.
+const CpuSettings &startupSettings(CoreType core);
+
 // The texts under the dials before their first turn: "133MHz" and "12.5x".
 QString startupFsbText();
 QString startupMultiplierText();

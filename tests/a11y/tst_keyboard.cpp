@@ -109,10 +109,10 @@ void KeyboardTest::tabOrder_data()
     QTest::addColumn<QStringList>("order");
     QTest::addColumn<QString>("closer");
 
-    QTest::newRow("main window: FSB dial, picture buttons, multiplier dial, labels, logo")
+    QTest::newRow("main window: FSB dial, picture buttons, multiplier dial, labels, logo, map")
         << QString() << "Form1"
-        << QStringList{"knob1", "Command1", "Command2", "Command3", "Command4",
-                       "knob2", "Label9",   "Label6",   "Picture1", "knob1"}
+        << QStringList{"knob1",  "Command1", "Command2", "Command3", "Command4", "knob2",
+                       "Label9", "Label6",   "Picture1", "Command5", "knob1"}
         << QString();
     // An option group is one stop, on its current option; the arrows walk inside it.
     QTest::newRow("CPU type chooser: the preselected option, then OK")

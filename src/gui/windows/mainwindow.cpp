@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QShortcut>
 #include <QUrl>
 
 #include <cmath>
@@ -118,6 +119,13 @@ void MainWindow::buildButtons()
         (*b.button)->setObjectName(QLatin1String(b.name));
         (*b.button)->setGeometry(Skin::rect(4200, b.top, 1575, 615));
     }
+    // Right of the rating, where the white panel has room, balancing the partner logo.
+    Command5 = new PictureButton(tr("MAP"), tr("Rating map"), this);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5->setGeometry(Skin::rect(8400, 5640, 1575, 615));
+    Command5->setToolTip(tr("Rating map (Ctrl+M)"));
+    auto *mapShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
+    connect(mapShortcut, &QShortcut::activated, this, &MainWindow::Command5_Click);
 }
 
 void MainWindow::buildTexts()
@@ -184,6 +192,7 @@ void MainWindow::connectHandlers()
     connect(Command2, &QAbstractButton::clicked, this, &MainWindow::Command2_Click);
     connect(Command3, &QAbstractButton::clicked, this, &MainWindow::Command3_Click);
     connect(Command4, &QAbstractButton::clicked, this, &MainWindow::Command4_Click);
+    connect(Command5, &QAbstractButton::clicked, this, &MainWindow::Command5_Click);
     connect(Label6, &ClickLabel::clicked, this, &MainWindow::Label6_Click);
     connect(Label9, &ClickLabel::clicked, this, &MainWindow::Label9_Click);
     connect(Picture1, &ClickLabel::pressed, this, &MainWindow::picture1_MouseDown);
@@ -195,7 +204,7 @@ void MainWindow::connectHandlers()
     // Left to right as the window reads: the FSB dial, the buttons between the dials, the
     // multiplier dial, then the corner labels and the partner logo.
     const QList<QWidget *> tabOrder{knob1, Command1, Command2, Command3, Command4,
-                                    knob2, Label9,   Label6,   Picture1};
+                                    knob2, Label9,   Label6,   Picture1, Command5};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     updateDialDescriptions();
@@ -265,6 +274,13 @@ void MainWindow::showSettings()
     updateDialDescriptions();
     knob1->setAccessibleDescription(tr("%1 MHz").arg(settings.cpufsb.toText(format)));
     showRating();
+}
+
+void MainWindow::turnDialsTo(int fsb, double multiplier)
+{
+    // Each dial's own handler writes its value and rates, as a turn by hand does.
+    knob1->setPosition(FsbPositionFor(fsb));
+    knob2->setPosition(MultiplierPositionFor(multiplier));
 }
 
 QString MainWindow::resultLine() const

@@ -27,6 +27,8 @@ public:
     // After a compact window: the dials and their texts show the settings it left, as the
     // stock chart's OK turns them; the dials write nothing back.
     void showSettings();
+    // The rating map's choice: both dials turn there and write the setting, as if turned.
+    void turnDialsTo(int fsb, double multiplier);
 
     // The result as one line for a forum post: the summary, the clock and the settings.
     QString resultLine() const;
@@ -39,6 +41,7 @@ signals:
     void stockChartRequested();
     void decoderRequested();
     void aboutRequested();
+    void ratingMapRequested();
     void compactRequested();
     void quitRequested();
 
@@ -52,6 +55,7 @@ private:
     void Command2_Click() { emit stockChartRequested(); }
     void Command3_Click() { emit decoderRequested(); }
     void Command4_Click() { emit aboutRequested(); }
+    void Command5_Click() { emit ratingMapRequested(); }
     void Label6_Click() { emit quitRequested(); }
     void Label9_Click() { emit compactRequested(); }
     void picture1_MouseDown(Qt::MouseButton button);
@@ -85,4 +89,5 @@ private:
     PictureButton *Command2 = nullptr; // STOCK CHART
     PictureButton *Command3 = nullptr; // STEPPING DECODER
     PictureButton *Command4 = nullptr; // ABOUT
+    PictureButton *Command5 = nullptr; // MAP, the rating map
 };
