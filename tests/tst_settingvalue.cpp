@@ -4,6 +4,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
+#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +21,8 @@ private slots:
     void length_data();
     void length();
     void comparisons();
+    void lengthAndCharactersWithoutTheText_data();
+    void lengthAndCharactersWithoutTheText();
     void startValues();
     void systemFormatFollowsLocale();
 };
@@ -119,6 +123,55 @@ void TestSettingValue::length()
     QFETCH(SettingValue, value);
     QFETCH(int, length);
     QCOMPARE(value.length(NumberFormat::point()), length);
+}
+
+namespace {
+
+QChar charAt(const QString &text, int index)
+{
+    return index >= 0 && index < text.size() ? text[index] : QChar();
+}
+
+} // namespace
+
+void TestSettingValue::lengthAndCharactersWithoutTheText_data()
+{
+    QTest::addColumn<double>("number");
+
+    // Where rounding to 15 digits carries into the whole part, and around the fast paths.
+    const double nines = 1999.9999999999998;
+    QTest::newRow("fraction that rounds up into the thousands") << nines;
+    QTest::newRow("fraction just below the fast path") << 2099.8999;
+    QTest::newRow("fraction just above the fast path") << 2099.9001;
+    QTest::newRow("two whole digits") << 10.5;
+    QTest::newRow("one whole digit") << 9.99;
+    QTest::newRow("fourteen whole digits") << 99999999999999.5;
+    QTest::newRow("fifteen whole digits") << 999999999999999.5;
+    QTest::newRow("negative") << -1234.5;
+    QTest::newRow("tiny") << 1e-300;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+    QTest::newRow("zero") << 0.0;
+}
+
+void TestSettingValue::lengthAndCharactersWithoutTheText()
+{
+    QFETCH(double, number);
+    // The engine asks these per cell instead of making the text; they must be the text's.
+    const QString text = SettingValue::numberText(number, NumberFormat::point());
+    QCOMPARE(SettingValue::numberTextLength(number), int(text.size()));
+    for (int i = -1; i <= int(text.size()); ++i)
+        QCOMPARE(SettingValue::numberTextChar(number, i), charAt(text, i));
+
+    // And so for any raw rating the map can meet.
+    std::mt19937_64 random(17);
+    std::uniform_real_distribution<double> raw(-1000, 40000);
+    for (int i = 0; i < 2000; ++i) {
+        const double x = raw(random);
+        const QString t = SettingValue::numberText(x, NumberFormat::point());
+        QCOMPARE(SettingValue::numberTextLength(x), int(t.size()));
+        QCOMPARE(SettingValue::numberTextChar(x, 1), charAt(t, 1));
+    }
 }
 
 void TestSettingValue::comparisons()

@@ -2,6 +2,7 @@
 
 #include <QStringBuilder>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -82,6 +83,13 @@ struct Inputs
     bool clockHasThreeChars;
 };
 
+// A clock of three whole digits has three characters however it is written; only a smaller
+// one needs its text laid out.
+bool hasThreeChars(double number)
+{
+    return std::fabs(number) >= 100 || SettingValue::numberTextLength(number) >= MinTextLength;
+}
+
 std::optional<Inputs> readInputs(const CpuSettings &settings, const NumberFormat &format)
 {
     const auto fsb = settings.cpufsb.toNumber(format);
@@ -93,7 +101,7 @@ std::optional<Inputs> readInputs(const CpuSettings &settings, const NumberFormat
     if (!std::isfinite(clock))
         return std::nullopt;
     return Inputs{settings.cputype, *fsb, clock, settings.cpufsb.length(format) >= MinTextLength,
-                  SettingValue::numberText(clock, format).size() >= MinTextLength};
+                  hasThreeChars(clock)};
 }
 
 double bartonBonus(const Inputs &in)
@@ -137,14 +145,14 @@ double performanceRatioRule(double clock)
 
 // Ten times the raw rating's second character: its hundreds digit while it has four whole
 // digits. A sign or a point there (only from nonsense settings) counts as 0.
-double hundredsDigitPenalty(double raw, const NumberFormat &format)
+double hundredsDigitPenalty(double raw)
 {
-    const QString second = SettingValue::numberText(raw, format).mid(1, 1);
-    const int digit = (!second.isEmpty() && second[0].isDigit()) ? second[0].digitValue() : 0;
+    const QChar second = SettingValue::numberTextChar(raw, 1);
+    const int digit = second.isDigit() ? second.digitValue() : 0;
     return std::floor(digit * HundredsDigitPenaltyFactor);
 }
 
-double rawRating(const Inputs &in, const NumberFormat &format)
+double rawRating(const Inputs &in)
 {
     const double bonuses = fsbBonus(in) + coreOffset(in.core);
     switch (in.core) {
@@ -156,9 +164,7 @@ double rawRating(const Inputs &in, const NumberFormat &format)
                bonuses;
     case CoreType::Barton: {
         const double raw = performanceRatioRule(in.clock) + bonuses + bartonBonus(in);
-        return in.fsb > HundredsDigitPenaltyMinFsbExclusive
-                   ? raw - hundredsDigitPenalty(raw, format)
-                   : raw;
+        return in.fsb > HundredsDigitPenaltyMinFsbExclusive ? raw - hundredsDigitPenalty(raw) : raw;
     }
     case CoreType::Amd64:
         return in.clock * Amd64Slope + Amd64Offset;
@@ -176,8 +182,9 @@ std::optional<int> displayedRating(double raw)
     // below zero cannot overflow before the floor lifts them.
     int rating = int(RoundHalfUp(raw / RatingStep)) * RatingStep;
     rating = qMax(rating, MinRating);
-    const QString digits = QString::number(rating);
-    if (digits.size() >= 3 && digits[2] >= u'5' && digits[2] <= u'9')
+    char digits[16];
+    const qsizetype size = std::to_chars(digits, digits + sizeof digits, rating).ptr - digits;
+    if (size >= 3 && digits[2] >= '5' && digits[2] <= '9')
         rating += RatingStep;
     return rating;
 }
@@ -219,15 +226,34 @@ qint16 RoundHalfUp(double x)
     return saturatingInt16(result);
 }
 
+namespace {
+
+// The rules without the texts: the inputs read and the rating they give, if any.
+struct Rated
+{
+    std::optional<Inputs> inputs;
+    std::optional<int> rating;
+};
+
+Rated rated(const CpuSettings &settings, const NumberFormat &format)
+{
+    Rated r{readInputs(settings, format), std::nullopt};
+    if (r.inputs && r.inputs->fsbHasThreeChars && r.inputs->clockHasThreeChars)
+        r.rating = displayedRating(rawRating(*r.inputs));
+    return r;
+}
+
+} // namespace
+
 Rating rate(const CpuSettings &settings, const NumberFormat &format)
 {
-    const std::optional<Inputs> inputs = readInputs(settings, format);
-    if (!inputs || !inputs->fsbHasThreeChars || !inputs->clockHasThreeChars)
-        return invalid();
-    const std::optional<int> rating = displayedRating(rawRating(*inputs, format));
-    if (!rating)
-        return invalid();
-    return valid(*rating, *inputs, settings, format);
+    const Rated r = rated(settings, format);
+    return r.rating ? valid(*r.rating, *r.inputs, settings, format) : invalid();
+}
+
+std::optional<int> ratingNumber(const CpuSettings &settings, const NumberFormat &format)
+{
+    return rated(settings, format).rating;
 }
 
 } // namespace Module1

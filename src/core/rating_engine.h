@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // The pieces of the summary line. Numbers and names read the same in every language; only the
 // words around them may be translated.
 struct RatingSummary
@@ -52,5 +54,8 @@ qint16 RoundHalfUp(double x);
 
 // Rates a setting; the only code that does.
 Rating rate(const CpuSettings &settings, const NumberFormat &format);
+// Only the number rate() gives a valid setting, none for an invalid one; without the texts,
+// for the rating map's thousands of cells.
+std::optional<int> ratingNumber(const CpuSettings &settings, const NumberFormat &format);
 
 } // namespace Module1

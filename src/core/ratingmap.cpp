@@ -20,8 +20,9 @@ RatingMap::RatingMap(CoreType core) : m_core(core)
         for (int column = 0; column < Columns; ++column) {
             const int fsb = fsbAt(column);
             settings.cpufsb = double(fsb);
-            const Rating rating = Module1::rate(settings, point);
-            m_cells.push_back({fsb, multiplier, fsb * multiplier, rating.valid, rating.number});
+            const std::optional<int> rating = Module1::ratingNumber(settings, point);
+            m_cells.push_back(
+                {fsb, multiplier, fsb * multiplier, rating.has_value(), rating.value_or(0)});
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 NumberFormat NumberFormat::system()
@@ -21,23 +22,33 @@ NumberFormat NumberFormat::system()
     return format;
 }
 
-QString SettingValue::numberText(double number, const NumberFormat &format)
+namespace {
+
+// Enough for the longest layout: 309 whole digits of the largest double, or 323 zeros after
+// the point of the smallest, with a sign and 15 digits.
+constexpr int MaxNumberChars = 400;
+
+// Lays a number out as numberText does, with '.' for the decimal separator, and returns how
+// many characters it took. Shortest form with at most 15 significant digits, no exponent.
+int layOutNumber(double number, char *out)
 {
+    const auto copy = [out](const char *text) {
+        const int size = int(std::strlen(text));
+        std::copy(text, text + size, out);
+        return size;
+    };
     if (std::isnan(number))
-        return QStringLiteral("NaN");
+        return copy("NaN");
     if (std::isinf(number))
-        return number < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+        return copy(number < 0 ? "-Infinity" : "Infinity");
     if (number == 0)
-        return QStringLiteral("0");
+        return copy("0");
 
     // Whole numbers below 10^15 have at most 15 digits, so the rounding below leaves them as
     // they are; they are nearly every number the program shows.
     const double magnitude = std::fabs(number);
-    if (magnitude < 1e15 && std::trunc(magnitude) == magnitude) {
-        char whole[24];
-        const auto written = std::to_chars(whole, whole + sizeof whole, qint64(number));
-        return QString::fromLatin1(whole, written.ptr - whole);
-    }
+    if (magnitude < 1e15 && std::trunc(magnitude) == magnitude)
+        return int(std::to_chars(out, out + MaxNumberChars, qint64(number)).ptr - out);
 
     // Round to 15 significant digits, then lay the digits out without an exponent. to_chars
     // rounds exactly as printf's "%.14e" does, without its cost and without the C locale.
@@ -54,28 +65,59 @@ QString SettingValue::numberText(double number, const NumberFormat &format)
     while (digitCount > 1 && digits[digitCount - 1] == '0')
         --digitCount;
 
-    QString text;
-    text.reserve(qMax(exponent + 1, 0) + qMax(-exponent, 0) + digitCount + 2);
+    char *at = out;
     if (number < 0)
-        text += u'-';
-    const auto appendDigits = [&text](const char *from, qsizetype count) {
-        text.append(QLatin1String(from, count));
-    };
+        *at++ = '-';
     const int wholeCount = exponent + 1;
     if (wholeCount <= 0) {
-        text += u'0';
-        text += format.decimal;
-        text.append(QString(-wholeCount, u'0'));
-        appendDigits(digits, digitCount);
+        *at++ = '0';
+        *at++ = '.';
+        at = std::fill_n(at, -wholeCount, '0');
+        at = std::copy(digits, digits + digitCount, at);
     } else if (wholeCount >= digitCount) {
-        appendDigits(digits, digitCount);
-        text.append(QString(wholeCount - digitCount, u'0'));
+        at = std::copy(digits, digits + digitCount, at);
+        at = std::fill_n(at, wholeCount - digitCount, '0');
     } else {
-        appendDigits(digits, wholeCount);
-        text += format.decimal;
-        appendDigits(digits + wholeCount, digitCount - wholeCount);
+        at = std::copy(digits, digits + wholeCount, at);
+        *at++ = '.';
+        at = std::copy(digits + wholeCount, digits + digitCount, at);
     }
+    return int(at - out);
+}
+
+} // namespace
+
+QString SettingValue::numberText(double number, const NumberFormat &format)
+{
+    char chars[MaxNumberChars];
+    const int size = layOutNumber(number, chars);
+    QString text = QString::fromLatin1(chars, size);
+    if (format.decimal != u'.')
+        text.replace(u'.', format.decimal);
     return text;
+}
+
+int SettingValue::numberTextLength(double number)
+{
+    char chars[MaxNumberChars];
+    return layOutNumber(number, chars);
+}
+
+QChar SettingValue::numberTextChar(double number, int index)
+{
+    // A positive number of 2 to 14 whole digits keeps at least one digit after the point, so
+    // rounding to 15 significant digits moves it by 0.05 at most: with a fraction below 0.9
+    // its whole digits are those of its whole part, which are cheap to write.
+    const double whole = std::floor(number);
+    if (number >= 10 && number < 1e14 && number - whole < 0.9) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, qint64(whole)).ptr;
+        if (index >= 0 && index < end - digits)
+            return QChar::fromLatin1(digits[index]);
+    }
+    char chars[MaxNumberChars];
+    const int size = layOutNumber(number, chars);
+    return index >= 0 && index < size ? QChar::fromLatin1(chars[index]) : QChar();
 }
 
 std::optional<double> SettingValue::readNumber(const QString &input, const NumberFormat &format)

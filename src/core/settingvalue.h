@@ -36,7 +36,11 @@ public:
 
     // Shortest form with at most 15 significant digits, never an exponent.
     QString toText(const NumberFormat &format) const;
-    int length(const NumberFormat &format) const { return toText(format).size(); }
+    int length(const NumberFormat &format) const
+    {
+        // The decimal separator is one character whatever the locale.
+        return isNumber() ? numberTextLength(m_number) : int(toText(format).size());
+    }
 
     // Empty reads as 0; a text by the locale, with a trailing "+" ignored.
     // None when the text spells no number (or one too large for a double).
@@ -52,6 +56,10 @@ public:
     }
 
     static QString numberText(double number, const NumberFormat &format);
+    // The length of numberText, and one of its characters ('.' for the decimal separator, a
+    // null character past the end), without making the text: the engine asks them per cell.
+    static int numberTextLength(double number);
+    static QChar numberTextChar(double number, int index);
     static std::optional<double> readNumber(const QString &text, const NumberFormat &format);
 
 private:
