@@ -1,4 +1,4 @@
-// The rating map's costs against a stock chart repaint on the same run (offscreen):
+// The rating map's costs against the stock chart's on the same run (offscreen):
 //   build/bench/ratingmap -platform offscreen
 #include "ratingmap.h"
 #include "korvaloapp.h"
@@ -8,6 +8,7 @@
 #include "windows/stockchartwindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QTest>
 
@@ -84,7 +85,37 @@ private slots:
         }
     }
 
+    // A first opening: the window made, shown and drawn once, as the map button and the stock
+    // chart button do it (the map computes its cells, the chart draws its skin on the way). Run
+    // each alone, in a process of its own, so neither finds the other's work done:
+    //   build/bench/ratingmap -platform offscreen mapOpened
+    void mapOpened()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        RatingMapWindow window(m_app->model());
+        window.show();
+        window.repaint();
+        report("first opening of the map", clock);
+    }
+
+    void stockChartOpened()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        StockChartWindow chart(m_app->mainWindow(), m_app->model());
+        chart.Form_Load();
+        chart.show();
+        chart.repaint();
+        report("first opening of the stock chart", clock);
+    }
+
 private:
+    static void report(const char *what, const QElapsedTimer &clock)
+    {
+        qInfo("%s: %.3f ms", what, double(clock.nsecsElapsed()) / 1e6);
+    }
+
     RatingMapView *openView()
     {
         auto *button = m_app->mainWindow()->findChild<QWidget *>(QStringLiteral("Command5"));
