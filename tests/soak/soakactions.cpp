@@ -382,6 +382,25 @@ bool SoakRun::chooseFromList(const ScreenWindow &w)
     return true;
 }
 
+bool SoakRun::onMap(const ScreenWindow &w)
+{
+    // It may cover the main window (no window manager places it): it is used for a while, then
+    // closed, so the main window comes back to the front.
+    static constexpr KeySym Keys[] = {XK_Left, XK_Right, XK_Up, XK_Down};
+    const long before = m_x.events();
+    const int roll = uniform(0, 99);
+    if (roll < 35) {
+        click(w, uniform(0, w.width - 1), uniform(0, w.height - 1));
+        count("map click", before);
+    } else if (roll < 60) {
+        tapOneOf(Keys, before);
+    } else {
+        m_x.requestClose(w.id);
+        count("close request", before);
+    }
+    return true;
+}
+
 bool SoakRun::onCompact(const ScreenWindow &w)
 {
     const long before = m_x.events();

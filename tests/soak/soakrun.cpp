@@ -46,6 +46,8 @@ const char *frontName(Front front)
         return "a message box";
     case Front::Compact:
         return "Korvalo Mini";
+    case Front::Map:
+        return "the rating map";
     case Front::Popup:
         return "a drop-down list";
     }
@@ -186,13 +188,17 @@ View SoakRun::look()
         {Front::Decoder, titled("STEPPING DECODER")},
         {Front::About, titled("ABOUT")},
         {Front::Compact, titled("Korvalo Mini")},
+        // Its title names the core: "Rating map: Barton".
+        {Front::Map, find([](const ScreenWindow &w) {
+             return !w.popup && w.title.rfind("Rating map", 0) == 0;
+         })},
         {Front::Main, find([](const ScreenWindow &w) {
              return !w.popup && w.title == "Korvalo" && w.width >= MainMinWidth;
          })},
     };
     // Where a click would end the program or start a browser, in screen coordinates; kept from
     // the last sighting, for a window may come back where it was before a step can see it.
-    if (const ScreenWindow *main = order[8].window) {
+    if (const ScreenWindow *main = order[std::size(order) - 1].window) {
         for (std::size_t i = 0; i < MainNoGo.size(); ++i)
             m_mainNoGo[i] = MainNoGo[i].movedBy(main->x, main->y);
     }
@@ -399,6 +405,9 @@ bool SoakRun::randomStep()
     case Front::Compact:
         done = onCompact(view.window);
         break;
+    case Front::Map:
+        done = onMap(view.window);
+        break;
     case Front::Popup:
         done = onPopup();
         break;
@@ -572,6 +581,21 @@ bool SoakRun::tour()
     if (!waitFor(Front::Main, view))
         return false;
 
+    // The rating map is kept once made, and its picture's memory comes back from the allocator
+    // only from a second showing on: both belong before the warm-up's figure.
+    for (int showing = 0; showing < 2; ++showing) {
+        if (!clickUntil(view, MapButton, "open a window", Front::Map))
+            return false;
+        before = m_x.events();
+        click(view.window, view.window.width / 2, view.window.height / 3);
+        count("map click", before);
+        before = m_x.events();
+        m_x.requestClose(view.window.id);
+        count("close request", before);
+        if (!waitFor(Front::Main, view))
+            return false;
+    }
+
     before = m_x.events();
     dialDrag(view.window);
     count("dial drag", before);
@@ -610,6 +634,7 @@ bool SoakRun::returnToMain()
             break;
         case Front::Secret:
         case Front::Compact:
+        case Front::Map:
             m_x.requestClose(view.window.id);
             count("close request", before);
             break;

@@ -38,6 +38,7 @@ enum class Front {
     Secret,
     Message,
     Compact,
+    Map, // the rating map: a framed window beside the others, not modal
     Popup,
 };
 
@@ -111,6 +112,7 @@ private:
     bool onSecret(const ScreenWindow &w);
     bool onMessage(const ScreenWindow &w);
     bool onCompact(const ScreenWindow &w);
+    bool onMap(const ScreenWindow &w);
     bool onPopup();
     bool dialDrag(const ScreenWindow &w);
     bool dialWheel(const ScreenWindow &w);

@@ -22,6 +22,7 @@ int main()
     point("DECODER_BUTTON", DecoderButton);
     point("ABOUT_BUTTON", AboutButton);
     point("MINI_LABEL", MiniLabel);
+    point("MAP_BUTTON", MapButton);
     point("QUIT_LABEL", QuitLabel);
     point("MAIN_BACKGROUND", MainBackground);
     point("OK_PICTURE", OkPicture.centre());

@@ -50,6 +50,7 @@ constexpr Point StockChartButton{332, 156};
 constexpr Point DecoderButton{332, 204};
 constexpr Point AboutButton{332, 252};
 constexpr Point MiniLabel{636, 60};
+constexpr Point MapButton{612, 396};
 constexpr Point QuitLabel{636, 28};
 // Bare background low on the left, away from every control.
 constexpr Point MainBackground{24, 330};

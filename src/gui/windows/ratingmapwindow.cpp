@@ -113,11 +113,9 @@ void RatingMapWindow::showModel()
     const CoreType core = settings.cputype;
     if (core < CoreType::Morgan || core > CoreType::Amd64)
         return;
-    std::shared_ptr<const RatingMap> &map = m_maps[size_t(core) - 1];
-    if (!map)
-        map = std::make_shared<RatingMap>(core);
-    if (map != m_map) {
-        m_map = map;
+    // Only the shown core's map is kept: another is made anew in well under a millisecond.
+    if (!m_map || m_map->core() != core) {
+        m_map = std::make_shared<RatingMap>(core);
         mapView->setMap(m_map);
         setWindowTitle(tr("Rating map: %1").arg(CorePresets::corePreset(core).caption));
         limitsEdited();

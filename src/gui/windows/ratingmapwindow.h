@@ -47,7 +47,6 @@ private:
     RatingMap::Limits readLimits() const;
 
     SettingsModel &m_model;
-    std::array<std::shared_ptr<const RatingMap>, 4> m_maps; // by core, made when first shown
     std::shared_ptr<const RatingMap> m_map;
     std::optional<RatingMap::Index> m_best;
 
