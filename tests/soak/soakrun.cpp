@@ -589,6 +589,11 @@ bool SoakRun::tour()
         before = m_x.events();
         click(view.window, view.window.width / 2, view.window.height / 3);
         count("map click", before);
+        static constexpr KeySym Keys[] = {XK_Left, XK_Up, XK_Right, XK_Down};
+        for (int i = 0; i < 4; ++i)
+            tapOneOf(Keys, m_x.events());
+        if (!catchUp())
+            return false;
         before = m_x.events();
         m_x.requestClose(view.window.id);
         count("close request", before);

@@ -102,7 +102,11 @@ RatingMapWindow::RatingMapWindow(SettingsModel &model, QWidget *parent)
 
     m_copy = new CopyOffer(this, {bestLabel}, [this] { return bestLine(); });
     connect(mapView, &RatingMapView::settingChosen, this, &RatingMapWindow::settingRequested);
-    connect(&m_model, &SettingsModel::changed, this, &RatingMapWindow::showModel);
+    // A closed map follows nothing; it catches up as it is shown again.
+    connect(&m_model, &SettingsModel::changed, this, [this] {
+        if (isVisible())
+            showModel();
+    });
     resize(760, 560);
     showModel();
 }
@@ -124,6 +128,12 @@ void RatingMapWindow::showModel()
     const auto fsb = settings.cpufsb.toNumber(format);
     const auto multiplier = settings.multi.toNumber(format);
     mapView->setCurrent(fsb && multiplier ? RatingMap::indexOf(*fsb, *multiplier) : std::nullopt);
+}
+
+void RatingMapWindow::showEvent(QShowEvent *event)
+{
+    showModel();
+    QWidget::showEvent(event);
 }
 
 RatingMap::Limits RatingMapWindow::readLimits() const

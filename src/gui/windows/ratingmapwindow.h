@@ -40,6 +40,9 @@ signals:
     // The dials should go to this setting, as if turned there.
     void settingRequested(int fsb, double multiplier);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showModel();
     void limitsEdited();
